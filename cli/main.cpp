@@ -1,0 +1,36 @@
+// gorvane-cli: the command-line front end of the Renju workbench.
+
+#include <iostream>
+
+#include "cli/commands.h"
+
+namespace gorvane::cli {
+
+int fail(const std::string& message) {
+  std::cerr << "gorvane-cli: " << message << '\n';
+  return kExitBadInput;
+}
+
+}  // namespace gorvane::cli
+
+int main(int argc, char** argv) {
+  using namespace gorvane::cli;
+  CLI::App app{"gorvane-cli: Renju rules, solver and library tools.\n"
+               "Squares are written a1..o15: column letter from the left, row number from the bottom."};
+  app.name("gorvane-cli");
+  app.require_subcommand(0, 1);
+
+  Command run;
+  add_rules_commands(app, run);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (!run) {
+    std::cout << app.help();
+    return kExitOk;
+  }
+  return run();
+}
