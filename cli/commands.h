@@ -6,6 +6,9 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <string>
+
+#include "engine/settings.h"
 
 namespace gorvane::cli {
 
@@ -18,6 +21,18 @@ constexpr int kExitBadInput = 2;
 // Prints "gorvane-cli: <message>" to standard error and returns kExitBadInput.
 int fail(const std::string& message);
 
+// What every command shares: the settings file, from --settings, else
+// $GORVANE_SETTINGS, else the user's configuration directory.
+struct Context {
+  std::string settings_file;
+
+  std::filesystem::path settings_path() const {
+    return settings_file.empty() ? default_settings_path() : std::filesystem::path(settings_file);
+  }
+  Settings settings() const { return load_settings(settings_path()); }
+};
+
 void add_rules_commands(CLI::App& app, Command& run);
+void add_settings_command(CLI::App& app, const Context& context, Command& run);
 
 }  // namespace gorvane::cli

@@ -20,8 +20,13 @@ int main(int argc, char** argv) {
   app.name("gorvane-cli");
   app.require_subcommand(0, 1);
 
+  Context context;
+  app.add_option("--settings", context.settings_file, "Settings file to use instead of the user's own")
+      ->type_name("FILE");
+
   Command run;
   add_rules_commands(app, run);
+  add_settings_command(app, context, run);
 
   try {
     app.parse(argc, argv);

@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include <utility>
+
 namespace gorvane {
 
 Board::Board() : cells_{}, store_{}, tables_(&pattern_tables()) {
@@ -46,10 +48,7 @@ void Board::add_edge_digit(int index, int dir, std::uint32_t black_stone_pair) {
   store_[index + kSpare].pair[dir] += code_pair(2 * weight, weight);
 }
 
-ClassSummary Board::summary(Square sq, Color c) const {
-  std::array<std::uint16_t, 4> e;
-  for (int d = 0; d < 4; ++d) e[d] = std::uint16_t(line_class(sq, d, c) | d << 8);
-  // Five comparisons; equal classes never swap.
+ClassSummary sort_summary(std::array<std::uint16_t, 4> e) {
   const auto order = [&e](int a, int b) {
     if ((e[b] & 0xFF) > (e[a] & 0xFF)) std::swap(e[a], e[b]);
   };
@@ -59,6 +58,12 @@ ClassSummary Board::summary(Square sq, Color c) const {
   order(1, 3);
   order(1, 2);
   return ClassSummary{e};
+}
+
+ClassSummary Board::summary(Square sq, Color c) const {
+  std::array<std::uint16_t, 4> e;
+  for (int d = 0; d < 4; ++d) e[d] = std::uint16_t(line_class(sq, d, c) | d << 8);
+  return sort_summary(e);
 }
 
 int Board::square_value(Square sq, Color c) const {

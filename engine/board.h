@@ -33,6 +33,11 @@ struct ClassSummary {
   }
 };
 
+// Sorts (class | direction << 8) entries strongest first with five
+// comparisons: 0-1, 2-3, the winners, the losers, the middle two. Equal
+// classes never swap.
+ClassSummary sort_summary(std::array<std::uint16_t, 4> entries);
+
 class Board {
  public:
   Board();

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""gorvane-cli end to end: output formats, errors, settings file choice.
+Usage: cli_commands.py GORVANE_CLI"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "gorvane-cli"
+DOUBLE_THREE = "f8 a1 g8 a3 h9 a5 h10 a7"  # h8 makes two open threes
+
+
+def run(*args, env=None):
+    return subprocess.run([CLI, *args], capture_output=True, text=True, env=env)
+
+
+class Usage(unittest.TestCase):
+    def test_no_arguments_prints_usage(self):
+        out = run()
+        self.assertEqual(out.returncode, 0)
+        self.assertIn("forbidden", out.stdout)
+        self.assertIn("classes", out.stdout)
+
+
+class Forbidden(unittest.TestCase):
+    def test_plain_json_and_single_square_agree(self):
+        plain = run("forbidden", DOUBLE_THREE)
+        self.assertEqual(plain.returncode, 0, plain.stderr)
+        self.assertIn("h8 2", plain.stdout.splitlines())
+        listed = json.loads(run("forbidden", DOUBLE_THREE, "--json").stdout)["forbidden"]
+        self.assertIn({"square": "h8", "code": 2}, listed)
+        self.assertEqual(len(listed), len(plain.stdout.splitlines()))
+        self.assertEqual(run("forbidden", DOUBLE_THREE, "--at", "H8").stdout.strip(), "2")
+        self.assertEqual(run("forbidden", DOUBLE_THREE, "--at", "f8").stdout.strip(), "0")
+
+    def test_moves_may_be_split_joined_or_comma_separated(self):
+        expected = run("forbidden", DOUBLE_THREE).stdout
+        self.assertEqual(run("forbidden", *DOUBLE_THREE.split()).stdout, expected)
+        self.assertEqual(run("forbidden", DOUBLE_THREE.replace(" ", "")).stdout, expected)
+        self.assertEqual(run("forbidden", DOUBLE_THREE.upper().replace(" ", ",")).stdout, expected)
+
+    def test_listed_in_index_order(self):
+        # Overline squares on two rows: the upper row (lower index) comes first.
+        game = "c3 a1 d3 a2 e3 a4 g3 a6 h3 a8 c13 a10 d13 a12 e13 a14 g13 o1 h13"
+        listed = run("forbidden", game).stdout.split()
+        self.assertEqual(listed[0::2], ["f13", "f3"])
+
+    def test_bad_moves_are_errors_that_name_the_move(self):
+        for moves, fragment in [("h8 h16", "h16"), ("h8 q3", "q3"), ("h8 i9 h8", "h8"), ("h8 i9 x", "x")]:
+            out = run("forbidden", moves)
+            self.assertNotEqual(out.returncode, 0, moves)
+            self.assertIn(fragment, out.stderr)
+            self.assertEqual(out.stdout, "")
+        self.assertNotEqual(run("forbidden", "h8", "--at", "p1").returncode, 0)
+
+
+class Classes(unittest.TestCase):
+    def test_json_view_of_a_square(self):
+        view = json.loads(run("classes", DOUBLE_THREE, "h8", "--json").stdout)
+        self.assertEqual(view["square"], "h8")
+        self.assertEqual(view["forbidden"], 2)
+        self.assertEqual(sorted(view["black"]["classes"], reverse=True)[:2], [6, 6])
+        self.assertEqual([e["class"] for e in view["black"]["summary"]][:2], [6, 6])
+        self.assertEqual(len(view["white"]["classes"]), 4)
+
+    def test_plain_view_and_errors(self):
+        out = run("classes", DOUBLE_THREE, "h8")
+        self.assertEqual(out.returncode, 0)
+        self.assertIn("forbidden 2", out.stdout)
+        self.assertNotEqual(run("classes").returncode, 0)
+        self.assertNotEqual(run("classes", "h8", "z9").returncode, 0)
+
+
+class SettingsFile(unittest.TestCase):
+    def test_option_and_environment_choose_the_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "s.reg")
+            with open(path, "w") as f:
+                f.write('"MaxLevel"=dword:00000009\n"BoardTextDraw"="D"\n')
+            values = json.loads(run("--settings", path, "settings", "--json").stdout)
+            self.assertEqual(values["file"], path)
+            self.assertEqual(values["values"]["MaxLevel"], "9")
+            self.assertEqual(values["values"]["BoardTextDraw"], "D")
+            env = dict(os.environ, GORVANE_SETTINGS=path)
+            self.assertEqual(json.loads(run("settings", "--json", env=env).stdout)["values"]["MaxLevel"], "9")
+            env = dict(os.environ, XDG_CONFIG_HOME=tmp)
+            env.pop("GORVANE_SETTINGS", None)
+            values = json.loads(run("settings", "--json", env=env).stdout)
+            self.assertEqual(values["file"], os.path.join(tmp, "Gorvane", "settings.reg"))
+            self.assertEqual(values["values"]["MaxLevel"], "8")
+
+
+if __name__ == "__main__":
+    unittest.main()
