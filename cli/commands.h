@@ -22,17 +22,21 @@ constexpr int kExitBadInput = 2;
 int fail(const std::string& message);
 
 // What every command shares: the settings file, from --settings, else
-// $GORVANE_SETTINGS, else the user's configuration directory.
+// $GORVANE_SETTINGS, else the user's configuration directory, and the
+// --set Name=Value overrides for this run.
 struct Context {
   std::string settings_file;
+  std::vector<std::string> overrides;
 
   std::filesystem::path settings_path() const {
     return settings_file.empty() ? default_settings_path() : std::filesystem::path(settings_file);
   }
-  Settings settings() const { return load_settings(settings_path()); }
+  // The settings of this run; false with a message on a bad override.
+  bool settings(Settings& settings, std::string& error) const;
 };
 
 void add_rules_commands(CLI::App& app, Command& run);
 void add_settings_command(CLI::App& app, const Context& context, Command& run);
+void add_search_commands(CLI::App& app, const Context& context, Command& run);
 
 }  // namespace gorvane::cli

@@ -11,6 +11,19 @@ int fail(const std::string& message) {
   return kExitBadInput;
 }
 
+bool Context::settings(Settings& settings, std::string& error) const {
+  settings = load_settings(settings_path());
+  for (const std::string& assignment : overrides) {
+    const auto equals = assignment.find('=');
+    const std::string name = assignment.substr(0, equals);
+    if (equals == std::string::npos || !assign_setting(settings, name, assignment.substr(equals + 1))) {
+      error = "--set " + assignment + ": not a setting name and value (Name=Value)";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace gorvane::cli
 
 int main(int argc, char** argv) {
@@ -19,14 +32,18 @@ int main(int argc, char** argv) {
                "Squares are written a1..o15: column letter from the left, row number from the bottom."};
   app.name("gorvane-cli");
   app.require_subcommand(0, 1);
+  app.fallthrough();
 
   Context context;
   app.add_option("--settings", context.settings_file, "Settings file to use instead of the user's own")
       ->type_name("FILE");
+  app.add_option("--set", context.overrides, "Override one setting for this run (repeatable)")
+      ->type_name("NAME=VALUE");
 
   Command run;
   add_rules_commands(app, run);
   add_settings_command(app, context, run);
+  add_search_commands(app, context, run);
 
   try {
     app.parse(argc, argv);

@@ -3,19 +3,83 @@
 #include "engine/notation.h"
 
 namespace gorvane::cli {
+namespace {
 
-bool build_position(const std::vector<std::string>& move_args, Position& position, std::string& error) {
+std::string joined(const std::vector<std::string>& words) {
   std::string text;
-  for (const auto& arg : move_args) text += arg + ' ';
-  MoveList list = parse_moves(text);
-  if (!list.ok()) {
-    error = list.error;
+  for (const auto& w : words) text += w + ' ';
+  return text;
+}
+
+// A stone's own codes describe the line it stands in, so a five on the
+// board shows as class five at one of its stones.
+bool has_five(const Board& board) {
+  for (int p = 0; p < 256; ++p) {
+    const Cell cell = board.cell(p);
+    if (!on_board(p) || (cell != BlackStone && cell != WhiteStone)) continue;
+    if (board.summary(Square(p), Color(cell)).has(kFive)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PositionArgs::add_options(CLI::App& command, bool with_side) {
+  command.add_option("--black", black, "Black stones of a diagram: SQ,SQ,... (instead of MOVES)");
+  command.add_option("--white", white, "White stones of a diagram: SQ,SQ,...");
+  if (with_side) command.add_option("--side", side, "Side to move or to attack: black or white");
+}
+
+bool parse_side(const std::string& text, Color& side, std::string& error) {
+  if (text == "black" || text == "b") side = Black;
+  else if (text == "white" || text == "w") side = White;
+  else {
+    error = "side must be black or white, not '" + text + "'";
+    return false;
+  }
+  return true;
+}
+
+bool build_position(const PositionArgs& args, Position& position, std::string& error) {
+  const bool diagram = !args.black.empty() || !args.white.empty();
+  if (diagram && !args.moves.empty()) {
+    error = "give either MOVES or --black/--white, not both";
     return false;
   }
   position.board.reset();
-  position.moves = std::move(list.moves);
-  for (std::size_t i = 0; i < position.moves.size(); ++i)
-    position.board.place(i % 2 == 0 ? Black : White, position.moves[i]);
+  position.stones.clear();
+  if (!diagram) {
+    MoveList list = parse_moves(joined(args.moves));
+    if (!list.ok()) {
+      error = list.error;
+      return false;
+    }
+    for (std::size_t i = 0; i < list.moves.size(); ++i) position.board.place(i % 2 ? White : Black, list.moves[i]);
+    position.stones = std::move(list.moves);
+    position.to_move = position.stones.size() % 2 ? White : Black;
+  } else {
+    MoveList black = parse_moves(args.black), white = parse_moves(args.white);
+    if (!black.ok() || !white.ok()) {
+      error = black.ok() ? white.error : black.error;
+      return false;
+    }
+    for (Square sq : black.moves) position.board.place(Black, sq);
+    for (Square sq : white.moves) {
+      if (!position.board.is_empty(sq)) {
+        error = "square given twice: " + square_name(sq);
+        return false;
+      }
+      position.board.place(White, sq);
+    }
+    position.stones = black.moves;
+    position.stones.insert(position.stones.end(), white.moves.begin(), white.moves.end());
+    position.to_move = black.moves.size() <= white.moves.size() ? Black : White;
+    if (has_five(position.board)) {
+      error = "the diagram already holds a five";
+      return false;
+    }
+  }
+  if (!args.side.empty() && !parse_side(args.side, position.to_move, error)) return false;
   return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
-// The position a command works on, given as the game so far.
+// The position a command works on: the game so far (MOVES), or a diagram of
+// Black and White stones with the side to move.
+
+#include <CLI/CLI.hpp>
 
 #include <string>
 #include <vector>
@@ -9,18 +12,29 @@
 
 namespace gorvane::cli {
 
-struct Position {
-  Board board;
-  std::vector<Square> moves;
+struct PositionArgs {
+  std::vector<std::string> moves;
+  std::string black, white, side;
 
-  Color side_to_move() const { return moves.size() % 2 == 0 ? Black : White; }
+  // Adds --black, --white and --side; the moves are the command's own
+  // positional argument.
+  void add_options(CLI::App& command, bool with_side);
 };
 
-// Replays the moves (one or more arguments, Black first) onto a fresh board.
-// False with a message naming the bad move when the text is not a game.
-bool build_position(const std::vector<std::string>& move_args, Position& position, std::string& error);
+struct Position {
+  Board board;
+  std::vector<Square> stones;  // in the order they were placed
+  Color to_move = Black;
+};
+
+// Builds the position; false with a message naming the bad square or the
+// conflict when the input is not a position.
+bool build_position(const PositionArgs& args, Position& position, std::string& error);
 
 // The square named by the argument, or false with a message.
 bool parse_square_arg(const std::string& text, Square& sq, std::string& error);
+
+// "black" or "white" into a colour.
+bool parse_side(const std::string& text, Color& side, std::string& error);
 
 }  // namespace gorvane::cli

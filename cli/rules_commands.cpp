@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 struct ForbiddenArgs {
-  std::vector<std::string> moves;
+  PositionArgs position;
   std::string at;
   bool json = false;
 };
@@ -24,7 +24,7 @@ struct ForbiddenArgs {
 int run_forbidden(const ForbiddenArgs& args) {
   Position pos;
   std::string error;
-  if (!build_position(args.moves, pos, error)) return fail(error);
+  if (!build_position(args.position, pos, error)) return fail(error);
 
   if (!args.at.empty()) {
     Square sq;
@@ -48,7 +48,7 @@ int run_forbidden(const ForbiddenArgs& args) {
 }
 
 struct ClassesArgs {
-  std::vector<std::string> words;  // the moves, then the square
+  PositionArgs position;  // its moves end with the square
   bool json = false;
 };
 
@@ -69,12 +69,14 @@ void print_colour_view(const char* name, const json& view) {
 }
 
 int run_classes(const ClassesArgs& args) {
-  if (args.words.empty()) return fail("classes needs a square");
-  Position pos;
-  std::string error;
+  if (args.position.moves.empty()) return fail("classes needs a square");
+  PositionArgs position = args.position;
   Square sq;
-  if (!parse_square_arg(args.words.back(), sq, error)) return fail(error);
-  if (!build_position({args.words.begin(), args.words.end() - 1}, pos, error)) return fail(error);
+  std::string error;
+  if (!parse_square_arg(position.moves.back(), sq, error)) return fail(error);
+  position.moves.pop_back();
+  Position pos;
+  if (!build_position(position, pos, error)) return fail(error);
 
   const json view = {{"square", square_name(sq)},
                      {"occupied", !pos.board.is_empty(sq)},
@@ -98,14 +100,16 @@ void add_rules_commands(CLI::App& app, Command& run) {
   auto forbidden_args = std::make_shared<ForbiddenArgs>();
   auto* f = app.add_subcommand("forbidden", "Black's forbidden squares after MOVES (code 11 overline, "
                                             "10 four-four in one line, 7 double four, 2-4 double three)");
-  f->add_option("moves", forbidden_args->moves, "The game so far, Black first (h8 i9 j10, or h8i9j10)");
+  f->add_option("moves", forbidden_args->position.moves, "The game so far, Black first (h8 i9 j10, or h8i9j10)");
+  forbidden_args->position.add_options(*f, false);
   f->add_option("--at", forbidden_args->at, "Print only the code of this square (0: allowed or occupied)");
   f->add_flag("--json", forbidden_args->json, "Print JSON");
   f->callback([forbidden_args, &run] { run = [forbidden_args] { return run_forbidden(*forbidden_args); }; });
 
   auto classes_args = std::make_shared<ClassesArgs>();
   auto* c = app.add_subcommand("classes", "Each colour's threat class per direction at SQUARE after MOVES");
-  c->add_option("moves_and_square", classes_args->words, "MOVES... SQUARE")->required();
+  c->add_option("moves_and_square", classes_args->position.moves, "MOVES... SQUARE")->required();
+  classes_args->position.add_options(*c, false);
   c->add_flag("--json", classes_args->json, "Print JSON");
   c->callback([classes_args, &run] { run = [classes_args] { return run_classes(*classes_args); }; });
 }

@@ -11,7 +11,9 @@ namespace gorvane::cli {
 namespace {
 
 int run_settings(const Context& context, bool as_json) {
-  const Settings settings = context.settings();
+  Settings settings;
+  std::string error;
+  if (!context.settings(settings, error)) return fail(error);
   nlohmann::ordered_json values;
   for (const SettingField& field : kSettingFields) values[std::string(field.name)] = *setting_text(settings, field.name);
   if (as_json) {

@@ -4,7 +4,7 @@
 
 namespace gorvane {
 
-Board::Board() : cells_{}, store_{}, tables_(&pattern_tables()) {
+Board::Board() : cells_{}, store_{}, tables_(&pattern_tables()), keys_(&keys()) {
   cells_.fill(OffBoard);
   reset();
 }
@@ -17,6 +17,8 @@ void Board::reset() {
   for (int i = 0; i < kCellCount; ++i)
     if (!on_board(i)) cells_[i] = OffBoard;
   add_edges();
+  key64_ = 0;
+  key32_ = 0;
 }
 
 // Every edge cell is an opponent to both colours for the on-board cells it

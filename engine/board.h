@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/keys.h"
 #include "engine/patterns.h"
 #include "engine/square.h"
 
@@ -42,11 +43,23 @@ class Board {
  public:
   Board();
 
-  // Empties the board and rebuilds the edge codes.
+  // Empties the board, rebuilds the edge codes and zeroes the position key.
   void reset();
 
-  void place(Color c, Square sq) { update<+1>(c, sq); cells_[sq] = Cell(c); }
-  void remove(Color c, Square sq) { update<-1>(c, sq); cells_[sq] = EmptyCell; }
+  void place(Color c, Square sq) {
+    update<+1>(c, sq);
+    cells_[sq] = Cell(c);
+    toggle_key(c, sq);
+  }
+  void remove(Color c, Square sq) {
+    update<-1>(c, sq);
+    cells_[sq] = EmptyCell;
+    toggle_key(c, sq);
+  }
+
+  // Position key: the XOR of the keys of the stones on the board.
+  std::uint64_t key64() const { return key64_; }
+  std::uint32_t key32() const { return key32_; }
 
   Cell cell(int index) const { return cells_[index]; }
   bool is_empty(Square sq) const { return cells_[sq] == EmptyCell; }
@@ -82,12 +95,20 @@ class Board {
     }
   }
 
+  void toggle_key(Color c, Square sq) {
+    key64_ ^= keys_->k64[c][sq];
+    key32_ ^= keys_->k32[c][sq];
+  }
+
   void add_edges();
   void add_edge_digit(int index, int dir, std::uint32_t black_stone_pair);
 
   std::array<Cell, kCellCount> cells_;
   std::array<Point, kCellCount + 2 * kSpare> store_;
   const PatternTables* tables_;
+  const Keys* keys_;
+  std::uint64_t key64_ = 0;
+  std::uint32_t key32_ = 0;
 };
 
 }  // namespace gorvane

@@ -1,0 +1,420 @@
+#include "engine/vcf.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/forbidden.h"
+#include "engine/keys.h"
+
+namespace gorvane {
+namespace {
+
+// How much each class of a candidate's lines counts towards trying it early.
+constexpr std::array<int, 12> kClassWeight = {0, 1, 1, 1, 4, 5, 20, 22, 200, 200, -20, 0};
+
+constexpr std::uint32_t kDirectionMask = 0x11111111;
+
+Square square_of(std::uint32_t item) { return Square(item & 0xFF); }
+int direction_of(std::uint32_t item) { return int(item >> 8 & 0xFF); }
+
+// The cell named by key-cell byte b of the line through p in direction d.
+Square key_cell(const Board& board, Square p, int dir, Color c, int b) {
+  const int offset = board.key_cells(p, dir, c).offset[std::size_t(b)];
+  return offset ? Square(p + kKeyStep[std::size_t(offset)][std::size_t(dir)]) : kNoSquare;
+}
+
+// The five point of the four that colour c has through p in direction d.
+Square five_point(const Board& board, Square p, int dir, Color c) { return key_cell(board, p, dir, c, 0); }
+
+int candidate_score(const Board& board, Square p, Color c) {
+  int score = 0;
+  for (int d = 0; d < 4; ++d) score += kClassWeight[std::size_t(board.line_class(p, d, c))];
+  return score;
+}
+
+// Candidates are compared as signed items: score first, then square.
+bool ranks_before(std::uint32_t a, std::uint32_t b) { return std::int32_t(a) > std::int32_t(b); }
+
+}  // namespace
+
+VcfSearch::VcfSearch(const Settings& settings) : frames_(kFrames) {
+  configure(settings);
+  prepare_table(settings.VC4HashTableSize);
+}
+
+void VcfSearch::configure(const Settings& settings) {
+  prune_num_ = settings.VCFPruneNum;
+  attack_radius_ = settings.VCFAttackRadius;
+  series_prune_ = settings.VCFSeriesPruneMethod != 0;
+}
+
+int VcfSearch::prepare_table(int exponent) { return table_.prepare(exponent); }
+
+int VcfSearch::search(Color attacker, Board& board, int depth_limit, Square root_centre, bool solution_wanted,
+                      int stones, const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced) {
+  return attacker == Black
+             ? run<Black>(board, depth_limit, root_centre, solution_wanted, stones, fours, key64, key32, forced)
+             : run<White>(board, depth_limit, root_centre, solution_wanted, stones, fours, key64, key32, forced);
+}
+
+int VcfSearch::search_on_board(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones,
+                               const MOVESET& fours, Square forced) {
+  return search(attacker, board, depth_limit, kNoSquare, solution_wanted, stones, fours, board.key64(),
+                board.key32(), forced);
+}
+
+int VcfSearch::solve(Color attacker, Board& board, int depth_limit, int stones) {
+  if (!table_.ready()) return kTableAllocationFailed;
+  const Color defender = opponent(attacker);
+  MOVESET fours;
+  Square opposing_five = kNoSquare;
+  solution_length_ = 0;
+  for (int p = 17; p < 256; ++p) {
+    const Square sq = Square(p);
+    if (!board.is_empty(sq)) continue;
+    const ClassSummary own = board.summary(sq, attacker);
+    if (own.has(kFive)) {
+      solution_[0] = {sq, kNoSquare};
+      solution_length_ = 1;
+      return kVcfFound;
+    }
+    if (board.summary(sq, defender).has(kFive)) {
+      if (opposing_five) return kNoVcf;
+      opposing_five = sq;
+    }
+    for (int d = 0; d < 4; ++d)
+      if (board.line_class(sq, d, attacker) >= kFour) fours.push(std::uint32_t(d) << 8 | sq);
+  }
+  int result = search_on_board(attacker, board, depth_limit, true, stones, fours, opposing_five);
+  // The series prune and the attack radius are heuristics: before answering
+  // that there is no VCF, search again without them, from an empty table.
+  if (result == kNoVcf && (series_prune_ || attack_radius_ < kBoardSize) && !control_.expired()) {
+    const bool series_prune = series_prune_;
+    const int attack_radius = attack_radius_;
+    series_prune_ = false;
+    attack_radius_ = kBoardSize;
+    prepare_table(table_.exponent());
+    result = search_on_board(attacker, board, depth_limit, true, stones, fours, opposing_five);
+    series_prune_ = series_prune;
+    attack_radius_ = attack_radius;
+  }
+  return result;
+}
+
+template <Color A>
+int VcfSearch::run(Board& board, int depth_limit, Square root_centre, bool solution_wanted, int stones,
+                   const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced) {
+  if (!table_.ready()) return kTableAllocationFailed;
+  board_ = &board;
+  depth_limit_ = std::min(depth_limit, kMaxPlies - 1);
+  solution_wanted_ = solution_wanted;
+  solution_length_ = 0;
+  marks_.fill(0);
+
+  Frame& before_root = frames_[0];
+  before_root.attack = root_centre;
+  before_root.forced = kNoSquare;
+  Frame& root = frames_[1];
+  root.fours = fours;
+  root.forced = forced;
+  root.key64 = key64 ^ keys().attacker64[A];
+  root.key32 = key32 ^ keys().attacker32[A];
+  root.stone_count = stones + 1;
+
+  const int result = node<A>(0);
+  if (result == kVcfFound && solution_wanted) reduce_solution<A>();
+  board_ = nullptr;
+  return result;
+}
+
+template <Color A>
+int VcfSearch::node(int ply) {
+  constexpr Color D = opponent(A);
+  Board& board = *board_;
+  Frame& frame = frames_[std::size_t(ply + 1)];
+  ++nodes_;
+
+  // Keep the fours that are still fours after the last two stones.
+  MOVESET& fours = frame.fours;
+  int kept = 0;
+  for (int i = 0; i < fours.count; ++i) {
+    const std::uint32_t item = fours[i];
+    if (board.is_empty(square_of(item)) && board.line_class(square_of(item), direction_of(item), A) >= kFour)
+      fours[kept++] = item;
+  }
+  fours.count = kept;
+
+  if (ply + 2 >= kFrames) return kNoVcf;
+  if (frame.forced) {
+    frame.candidates.clear();
+    frame.candidates.push(frame.forced);
+  } else {
+    if (ply > depth_limit_ || control_.expired()) return kNoVcf;
+    gather_candidates<A>(frame, frames_[std::size_t(ply)], ply);
+  }
+  mark_candidate_lines(frame, true);
+
+  MOVESET& candidates = frame.candidates;
+  for (int i = 0; i < candidates.count; ++i) candidates[i] |= std::uint32_t(candidate_score(board, square_of(candidates[i]), A)) << 16;
+
+  int result = kNoVcf;
+  for (int i = 0; i < candidates.count && result == kNoVcf; ++i) {
+    for (int j = i + 1; j < candidates.count; ++j)
+      if (ranks_before(candidates[j], candidates[i])) std::swap(candidates[i], candidates[j]);
+    const Square p = square_of(candidates[i]);
+
+    const ClassSummary own = board.summary(p, A);
+    if (own.line_class(0) < kFour) continue;
+    if (A == Black && forbidden(board, p, own) != kAllowed) {
+      mark_forbidden_lines<A>(p, own);
+      continue;
+    }
+    if (own.line_class(0) >= kStraightFour || (A == White && own.line_class(1) >= kFour)) {
+      solution_[std::size_t(ply)] = {p, kNoSquare};
+      solution_length_ = ply + 1;
+      result = kVcfFound;
+      break;
+    }
+    const int four_dir = own.direction(0);
+    const Square d = five_point(board, p, four_dir, A);
+    if (series_prune_ && !marks_[p] && !belongs_to_series<A>(frame, p, four_dir, d)) continue;
+
+    board.place(A, p);
+    Frame& child = frames_[std::size_t(ply + 2)];
+    build_child_fours<A>(frame, child.fours, p, four_dir);
+
+    bool won = false;
+    const ClassSummary block = board.summary(d, D);
+    bool failed = false;
+    if (A == White) {
+      // Black cannot block on a forbidden square; a block that makes a five
+      // or a straight four loses the attack.
+      if (block.line_class(0) >= kThree && forbidden(board, d, block) != kAllowed) won = true;
+      else if (block.line_class(0) >= kStraightFour) failed = true;
+    }
+    if (!won && !failed) {
+      const std::uint64_t key64 = frame.key64 ^ keys().k64[A][p] ^ keys().k64[D][d];
+      const std::uint32_t key32 = frame.key32 ^ keys().k32[A][p] ^ keys().k32[D][d];
+      VC4HashItem& entry = table_.entry(key32);
+      const auto stone_byte = std::uint8_t(frame.stone_count);
+      if (entry.key_low == std::uint32_t(key64) && entry.key_high == std::uint32_t(key64 >> 32) &&
+          entry.stone_count == stone_byte && !(solution_wanted_ && entry.result == kVcfFound)) {
+        ++hits_;
+        won = entry.result == kVcfFound;
+      } else if (A == Black && (block.line_class(0) >= kStraightFour || block.line_class(1) >= kFour)) {
+        failed = true;  // White's block wins or makes two fours
+      } else {
+        board.place(D, d);
+        child.forced = block.line_class(0) == kFour ? five_point(board, d, block.direction(0), D) : kNoSquare;
+        child.stone_count = frame.stone_count + 2;
+        child.key64 = key64;
+        child.key32 = key32;
+        frame.attack = p;
+        frame.defence = d;
+        const int child_result = node<A>(ply + 1);
+        entry = {std::uint32_t(key64), std::uint32_t(key64 >> 32), stone_byte, std::uint8_t(child_result)};
+        won = child_result == kVcfFound;
+        board.remove(D, d);
+      }
+    }
+    board.remove(A, p);
+    if (won) {
+      solution_[std::size_t(ply)] = {p, d};
+      if (solution_length_ <= ply) solution_length_ = ply + 1;
+      result = kVcfFound;
+    }
+  }
+  mark_candidate_lines(frame, false);
+  return result;
+}
+
+// The attacker's fours near its last attack: a four far from it starts a new
+// attack, which the search finds from that attack's own root anyway.
+template <Color A>
+void VcfSearch::gather_candidates(Frame& frame, const Frame& parent, int ply) {
+  const bool near_only =
+      (frame.fours.count >= prune_num_ || always_prune_level >= 1 || ply >= 1) && !parent.forced && parent.attack;
+  frame.candidates.clear();
+  for (int i = frame.fours.count; i-- > 0;) {
+    const Square sq = square_of(frame.fours[i]);
+    if (near_only && distance(sq, parent.attack) >= attack_radius_) continue;
+    frame.candidates.add_if_absent(sq);
+  }
+}
+
+// A forbidden four square may become playable once the squares around it
+// change: mark the cells of its lines so the fours that touch them are kept.
+template <Color A>
+void VcfSearch::mark_forbidden_lines(Square p, const ClassSummary& summary) {
+  for (int i = 0; i < 4 && summary.line_class(i) >= kThree; ++i) {
+    const int dir = summary.direction(i);
+    for (int b : {0, 1, 2, 6, 7})
+      if (const Square q = key_cell(*board_, p, dir, A, b)) ++marks_[q];
+  }
+}
+
+// Whether a four belongs to the attack at all: it builds on another of the
+// attacker's lines, blocks an opponent four, leaves something after its
+// block, or touches a forbidden square's lines.
+template <Color A>
+bool VcfSearch::belongs_to_series(const Frame& frame, Square p, int four_dir, Square five_point_sq) const {
+  const Board& board = *board_;
+  const std::uint32_t mask = frame.masks[std::size_t(p + kMaskOffset)];
+  const auto neighbours = [mask](int dir) { return std::popcount(mask & kDirectionMask << dir); };
+  for (int dir = 0; dir < 4; ++dir) {
+    if (dir == four_dir) continue;
+    const int c = board.line_class(p, dir, A);
+    const int n = neighbours(dir);
+    if (c >= kTwo || (c >= kClosedTwo && n >= 1) || (c >= kClosedOne && n >= 2)) return true;
+  }
+  const int blocks = A == Black ? kFour : kFive;
+  for (int dir = 0; dir < 4; ++dir)
+    if (board.line_class(p, dir, opponent(A)) >= blocks) return true;
+  // A White four whose block may be forbidden for Black can win by itself.
+  if (A == White && board.summary(five_point_sq, Black).line_class(0) >= kThree) return true;
+  const int left = board.tables().residual(A, board.code(p, four_dir, A));
+  if (left >= kClosedThree || (left >= kClosedTwo && neighbours(four_dir) >= 2)) return true;
+  return marks_[five_point_sq] != 0;
+}
+
+// The child's fours: the node's fours that survive the attack, then the
+// fours the attack stone has just made. All six reachable cells of each
+// line are looked at: a second four in the attack's own line can lie
+// beyond the first four.
+template <Color A>
+void VcfSearch::build_child_fours(const Frame& frame, MOVESET& child, Square p, int four_dir) const {
+  const Board& board = *board_;
+  child.clear();
+  for (std::uint32_t item : frame.fours)
+    if (board.is_empty(square_of(item)) && board.line_class(square_of(item), direction_of(item), A) >= kFour)
+      child.push(item);
+  for (int dir = 0; dir < 4; ++dir) {
+    if (board.line_class(p, dir, A) < kClosedThree) continue;
+    const KeyCells& cells = board.key_cells(p, dir, A);
+    for (int b = dir == four_dir ? 1 : 0; b < 6 && cells.offset[std::size_t(b)]; ++b) {
+      const int offset = cells.offset[std::size_t(b)];
+      const Square q = Square(p + kKeyStep[std::size_t(offset)][std::size_t(dir)]);
+      if (!board.is_empty(q)) continue;
+      const unsigned code = board.code(q, dir, A);
+      const unsigned without_p = code - code_delta(A, A, -offset_distance(offset));
+      if (board.tables().line_class(A, code) >= kFour && board.tables().line_class(A, without_p) < kFour)
+        child.push(std::uint32_t(dir) << 8 | q);
+    }
+  }
+}
+
+void VcfSearch::mark_candidate_lines(Frame& frame, bool set) {
+  for (std::uint32_t item : frame.candidates) {
+    const int c = square_of(item) + kMaskOffset;
+    for (int dir = 0; dir < 4; ++dir) {
+      for (int k = 1; k <= 4; ++k) {
+        auto& ahead = frame.masks[std::size_t(c + k * kStep[std::size_t(dir)])];
+        auto& behind = frame.masks[std::size_t(c - k * kStep[std::size_t(dir)])];
+        if (set) {
+          ahead |= 1u << (8 * (k - 1) + dir);
+          behind |= 1u << (8 * (k - 1) + dir + 4);
+        } else {
+          ahead = behind = 0;
+        }
+      }
+    }
+  }
+}
+
+// Drops the pairs the win does not need: a pair goes when the line without
+// it, replayed with the same rules, still ends in a win.
+template <Color A>
+void VcfSearch::reduce_solution() {
+  constexpr Color D = opponent(A);
+  Board& board = *board_;
+  int n = solution_length_;
+  for (int i = 0; i < n - 1;) {
+    for (int j = 0; j < i; ++j) {
+      board.place(A, solution_[std::size_t(j)].attack);
+      board.place(D, solution_[std::size_t(j)].defence);
+    }
+    const Square a = solution_[std::size_t(i)].attack;
+    bool drop;
+    if (board.summary(a, D).has(kFive)) drop = false;  // the attack blocks a four
+    else if (board.summary(a, A).line_class(0) != kFour) drop = true;
+    else drop = line_wins_without<A>(i);
+    for (int j = i; j-- > 0;) {
+      board.remove(D, solution_[std::size_t(j)].defence);
+      board.remove(A, solution_[std::size_t(j)].attack);
+    }
+    if (drop) {
+      std::copy(solution_.begin() + i + 1, solution_.begin() + n, solution_.begin() + i);
+      --n;
+    } else {
+      ++i;
+    }
+  }
+  solution_length_ = n;
+}
+
+// Replays the pairs after `skipped` (the earlier ones stand on the board):
+// each attack that is still a four is played with its block, a block that
+// makes a four must be answered at its five point, and the last attack must
+// win.
+template <Color A>
+bool VcfSearch::line_wins_without(int skipped) {
+  constexpr Color D = opponent(A);
+  Board& board = *board_;
+  const int n = solution_length_;
+  std::array<VcfPair, kMaxPlies> played;
+  int count = 0;
+  Square must_block = kNoSquare;
+  bool ok = true;
+
+  for (int j = skipped + 1; j < n - 1 && ok; ++j) {
+    const auto [a, d] = solution_[std::size_t(j)];
+    const ClassSummary own = board.summary(a, A);
+    if (must_block) {
+      ok = a == must_block && own.line_class(0) == kFour;
+      if (!ok) break;
+    } else if (own.line_class(0) != kFour || (A == Black && forbidden(board, a, own) != kAllowed)) {
+      continue;
+    }
+    // The recorded block must still be the only one.
+    if (d != five_point(board, a, own.direction(0), A)) {
+      ok = false;
+      break;
+    }
+    board.place(A, a);
+    const ClassSummary block = board.summary(d, D);
+    if (block.has(kFive)) {
+      board.remove(A, a);
+      ok = false;
+      break;
+    }
+    board.place(D, d);
+    played[std::size_t(count++)] = {a, d};
+    must_block = block.line_class(0) == kFour ? five_point(board, d, block.direction(0), D) : kNoSquare;
+  }
+
+  if (ok) {
+    const auto [a, d] = solution_[std::size_t(n - 1)];
+    const ClassSummary own = board.summary(a, A);
+    if (!board.is_empty(a) || (must_block && a != must_block)) {
+      ok = false;
+    } else if (A == Black) {
+      ok = own.line_class(0) >= kStraightFour && forbidden(board, a, own) == kAllowed;
+    } else if (own.line_class(0) >= kStraightFour || own.line_class(1) >= kFour) {
+      ok = true;
+    } else {
+      ok = false;
+      if (own.line_class(0) == kFour && d && d == five_point(board, a, own.direction(0), A)) {
+        board.place(A, a);
+        ok = forbidden(board, d) != kAllowed;
+        board.remove(A, a);
+      }
+    }
+  }
+  while (count-- > 0) {
+    board.remove(D, played[std::size_t(count)].defence);
+    board.remove(A, played[std::size_t(count)].attack);
+  }
+  return ok;
+}
+
+}  // namespace gorvane

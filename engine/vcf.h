@@ -1,0 +1,123 @@
+#pragma once
+
+// The VCF search: can the attacker win by an unbroken series of fours, every
+// reply forced? Depth first, candidates ordered by their lines' strength,
+// with a transposition table, an attack-radius filter, a series prune that
+// drops fours unrelated to the rest of the attack, and forced replies when a
+// block makes a four. The line found can be reduced to the moves it needs.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/hash_table.h"
+#include "engine/moveset.h"
+#include "engine/search_control.h"
+#include "engine/settings.h"
+
+namespace gorvane {
+
+enum VcfResult : int { kNoVcf = 1, kVcfFound = 2 };
+
+struct VcfPair {
+  Square attack;
+  Square defence;  // 0 after the winning move
+};
+
+class VcfSearch {
+ public:
+  static constexpr int kMaxPlies = 128;
+
+  explicit VcfSearch(const Settings& settings);
+
+  // Re-reads the search settings (prune count, attack radius, series prune).
+  void configure(const Settings& settings);
+  // 0, or kTableAllocationFailed (then every search answers that code).
+  int prepare_table(int exponent);
+  int table_status() const { return table_.ready() ? 0 : kTableAllocationFailed; }
+  std::size_t table_size() const { return table_.size(); }
+
+  // kVcfFound or kNoVcf for the attacker in the position on the board, whose
+  // key is given; `fours` lists the attacker's four points (square | direction
+  // << 8; other items are ignored). `stones` is the number of stones on the
+  // board. `forced`, when not 0, is the defender's five point: the first
+  // attack must block it. The board is left as it was found.
+  int search(Color attacker, Board& board, int depth_limit, Square root_centre, bool solution_wanted, int stones,
+             const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced = kNoSquare);
+  // The same from the board's own key, with no root centre.
+  int search_on_board(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones,
+                      const MOVESET& fours, Square forced = kNoSquare);
+
+  // The question as a caller with only a board asks it: a five to play wins
+  // at once; two opposing five points lose; one must be blocked first; the
+  // attacker's fours come from a scan of the board. The solution is wanted.
+  // A "none" of the pruned search is confirmed by a search without the
+  // prunes, so the answer is exact up to the depth and time limits.
+  int solve(Color attacker, Board& board, int depth_limit, int stones);
+
+  // The winning line of the last search that found one, when it was wanted.
+  int solution_length() const { return solution_length_; }
+  const VcfPair& solution(int i) const { return solution_[std::size_t(i)]; }
+
+  // A value of 1 or more applies the attack-radius filter at the root too.
+  int always_prune_level = 0;
+
+  SearchControl& control() { return control_; }
+  std::uint64_t nodes() const { return nodes_; }
+  std::uint64_t hits() const { return hits_; }
+
+ private:
+  static constexpr int kFrames = kMaxPlies + 2;
+  static constexpr int kMaskOffset = 68;  // candidates' lines reach 4 * 17 cells past the board
+
+  struct Frame {
+    MOVESET fours;       // the node's four points
+    MOVESET candidates;  // score << 16 | square
+    std::uint64_t key64;
+    std::uint32_t key32;
+    int stone_count;
+    Square forced;   // the square the attacker must play, or 0
+    Square attack;   // the attack being tried
+    Square defence;  // its forced block
+    // Line masks: bit 8 (k - 1) + j of a square is set when a candidate stands
+    // k cells away on direction j (0..3) behind it or direction j - 4 ahead.
+    std::array<std::uint32_t, 256 + 2 * kMaskOffset> masks;
+  };
+
+  template <Color A>
+  int run(Board& board, int depth_limit, Square root_centre, bool solution_wanted, int stones, const MOVESET& fours,
+          std::uint64_t key64, std::uint32_t key32, Square forced);
+  template <Color A>
+  int node(int ply);
+  template <Color A>
+  void gather_candidates(Frame& frame, const Frame& parent, int ply);
+  template <Color A>
+  void mark_forbidden_lines(Square p, const ClassSummary& summary);
+  template <Color A>
+  bool belongs_to_series(const Frame& frame, Square p, int four_dir, Square five_point) const;
+  template <Color A>
+  void build_child_fours(const Frame& frame, MOVESET& child, Square p, int four_dir) const;
+  static void mark_candidate_lines(Frame& frame, bool set);
+  template <Color A>
+  void reduce_solution();
+  template <Color A>
+  bool line_wins_without(int skipped);
+
+  Board* board_ = nullptr;
+  std::vector<Frame> frames_;
+  HashTable<VC4HashItem> table_;
+  std::array<std::uint8_t, 256> marks_{};
+  std::array<VcfPair, kMaxPlies> solution_{};
+  int solution_length_ = 0;
+  int depth_limit_ = 0;
+  bool solution_wanted_ = false;
+  int prune_num_ = 6;
+  int attack_radius_ = 6;
+  bool series_prune_ = true;
+  std::uint64_t nodes_ = 0;
+  std::uint64_t hits_ = 0;
+  SearchControl control_;
+};
+
+}  // namespace gorvane
