@@ -2,44 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/engine/diagram.h"
+#include "tests/engine/item_lists.h"
 
 namespace gorvane {
 namespace {
 
+using test::contents;
 using test::diagram;
+using test::items;
+using test::list_of;
 using test::sq;
 
-// "e8/0 h9" -> threat items (square/direction) or bare squares.
-std::vector<std::uint32_t> items(const std::string& text) {
-  std::vector<std::uint32_t> out;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) {
-    const auto slash = word.find('/');
-    if (slash == std::string::npos) out.push_back(sq(word));
-    else out.push_back(threat_item(sq(word.substr(0, slash)), std::stoi(word.substr(slash + 1))));
-  }
-  return out;
-}
-
-MOVESET list_of(const std::string& text) {
-  MOVESET list;
-  for (const std::uint32_t item : items(text)) list.push(item);
-  return list;
-}
-
-std::vector<std::uint32_t> contents(const MOVESET& list) { return {list.begin(), list.end()}; }
-
 // Black's open three f8 g8 h8 closed on the right by White j8: e8 is a
-// straight four point, d8 and i8 four points, c8 a closed three, h9 a two
-// in its column.
+// straight four point, d8 and i8 four points, h9 a two in its column, and
+// c8 weak because every five through it would be an overline.
 struct FilterCase {
   const char* name;
   std::function<void(const Board&, const MOVESET&, MOVESET&)> run;

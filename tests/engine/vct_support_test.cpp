@@ -2,39 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/threats.h"
 #include "tests/engine/diagram.h"
+#include "tests/engine/item_lists.h"
 
 namespace gorvane {
 namespace {
 
+using test::contents;
 using test::diagram;
+using test::items;
+using test::list_of;
 using test::sq;
-
-// "e8/0 h9" -> threat items (square/direction) or bare squares.
-std::vector<std::uint32_t> items(const std::string& text) {
-  std::vector<std::uint32_t> out;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) {
-    const auto slash = word.find('/');
-    if (slash == std::string::npos) out.push_back(sq(word));
-    else out.push_back(threat_item(sq(word.substr(0, slash)), std::stoi(word.substr(slash + 1))));
-  }
-  return out;
-}
-
-MOVESET list_of(const std::string& text) {
-  MOVESET list;
-  for (const std::uint32_t item : items(text)) list.push(item);
-  return list;
-}
-
-std::vector<std::uint32_t> contents(const MOVESET& list) { return {list.begin(), list.end()}; }
 
 bool same_board(const Board& a, const Board& b) {
   for (int i = -68; i <= 340; ++i)
