@@ -1,0 +1,87 @@
+// lib: inspect, convert and merge record files.
+
+#include <iostream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/record_files.h"
+#include "library/describe.h"
+
+namespace gorvane::cli {
+namespace {
+
+struct LibArgs {
+  std::vector<std::string> inputs;
+  std::string output;
+  bool json = false;
+};
+
+int run_info(const LibArgs& args) {
+  PositionState position;
+  std::string error;
+  if (!read_records(args.inputs, position, error)) return fail(error);
+  const TreeStats s = tree_stats(position.root());
+  const std::pair<const char*, std::size_t> rows[] = {
+      {"nodes", s.nodes},       {"leaves", s.leaves},           {"deepest", std::size_t(s.deepest)},
+      {"comments", s.comments}, {"board_texts", s.board_texts}, {"marks", s.marks},
+      {"starts", s.starts},
+  };
+  nlohmann::ordered_json json;
+  for (const auto& [name, value] : rows) {
+    if (args.json) json[name] = value;
+    else std::cout << name << ' ' << value << '\n';
+  }
+  if (args.json) std::cout << json.dump() << '\n';
+  return kExitOk;
+}
+
+int run_dump(const LibArgs& args) {
+  PositionState position;
+  std::string error;
+  if (!read_records(args.inputs, position, error)) return fail(error);
+  std::cout << dump_tree(position.root());
+  return kExitOk;
+}
+
+// convert and merge: read every input into one library, then write it.
+int run_write(const LibArgs& args) {
+  PositionState position;
+  std::string error;
+  if (!read_records(args.inputs, position, error) || !write_records(position, args.output, error)) return fail(error);
+  return kExitOk;
+}
+
+}  // namespace
+
+void add_library_commands(CLI::App& app, Command& run) {
+  auto* lib = app.add_subcommand("lib", "Record files: .lib libraries, .pos, .sgf, .orc, .zjr and .txt (tree code)");
+  lib->require_subcommand(1);
+
+  auto info = std::make_shared<LibArgs>();
+  auto* i = lib->add_subcommand("info", "Count the nodes, leaves, deepest line, comments, board texts and marks");
+  i->add_option("file", info->inputs, "Record file")->required()->expected(1);
+  i->add_flag("--json", info->json, "Print JSON");
+  i->callback([info, &run] { run = [info] { return run_info(*info); }; });
+
+  auto dump = std::make_shared<LibArgs>();
+  auto* d = lib->add_subcommand("dump", "Print the tree, one node a line: move, flags, board text, comment");
+  d->add_option("file", dump->inputs, "Record file")->required()->expected(1);
+  d->callback([dump, &run] { run = [dump] { return run_dump(*dump); }; });
+
+  auto convert = std::make_shared<LibArgs>();
+  auto* c = lib->add_subcommand("convert", "Read IN by its extension and write OUT by its own (.lib, or .pos: "
+                                           "the file's game, or the main line of a tree)");
+  c->add_option("in", convert->inputs, "Record file to read")->required()->expected(1);
+  c->add_option("out", convert->output, "File to write (.lib or .pos)")->required();
+  c->callback([convert, &run] { run = [convert] { return run_write(*convert); }; });
+
+  auto merge = std::make_shared<LibArgs>();
+  auto* m = lib->add_subcommand("merge", "Merge the record files IN... into one library OUT");
+  m->add_option("out", merge->output, "Library to write")->required();
+  m->add_option("in", merge->inputs, "Record files to merge, in order")->required();
+  m->callback([merge, &run] { run = [merge] { return run_write(*merge); }; });
+}
+
+}  // namespace gorvane::cli

@@ -1,0 +1,22 @@
+#pragma once
+
+// Reading and writing record files for the lib and code commands.
+
+#include <string>
+#include <vector>
+
+#include "library/position.h"
+
+namespace gorvane::cli {
+
+// Merges each file into the position by its extension. Damage a reader went
+// past is printed as a warning on standard error; false with a message when a
+// file cannot be read at all.
+bool read_records(const std::vector<std::string>& paths, PositionState& position, std::string& error);
+
+// Writes by the name's extension: the library as .lib, or the move sequence
+// as .pos (the main line when no position was chosen). Nothing is written on
+// failure.
+bool write_records(PositionState& position, const std::string& path, std::string& error);
+
+}  // namespace gorvane::cli
