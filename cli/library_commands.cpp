@@ -13,15 +13,18 @@ namespace gorvane::cli {
 namespace {
 
 struct LibArgs {
-  std::vector<std::string> inputs;
+  std::string input;                // one file to read ...
+  std::vector<std::string> inputs;  // ... or several (merge)
   std::string output;
   bool json = false;
+
+  std::vector<std::string> files() const { return input.empty() ? inputs : std::vector<std::string>{input}; }
 };
 
 int run_info(const LibArgs& args) {
   PositionState position;
   std::string error;
-  if (!read_records(args.inputs, position, error)) return fail(error);
+  if (!read_records(args.files(), position, error)) return fail(error);
   const TreeStats s = tree_stats(position.root());
   const std::pair<const char*, std::size_t> rows[] = {
       {"nodes", s.nodes},       {"leaves", s.leaves},           {"deepest", std::size_t(s.deepest)},
@@ -40,7 +43,7 @@ int run_info(const LibArgs& args) {
 int run_dump(const LibArgs& args) {
   PositionState position;
   std::string error;
-  if (!read_records(args.inputs, position, error)) return fail(error);
+  if (!read_records(args.files(), position, error)) return fail(error);
   std::cout << dump_tree(position.root());
   return kExitOk;
 }
@@ -49,7 +52,7 @@ int run_dump(const LibArgs& args) {
 int run_write(const LibArgs& args) {
   PositionState position;
   std::string error;
-  if (!read_records(args.inputs, position, error) || !write_records(position, args.output, error)) return fail(error);
+  if (!read_records(args.files(), position, error) || !write_records(position, args.output, error)) return fail(error);
   return kExitOk;
 }
 
@@ -61,19 +64,19 @@ void add_library_commands(CLI::App& app, Command& run) {
 
   auto info = std::make_shared<LibArgs>();
   auto* i = lib->add_subcommand("info", "Count the nodes, leaves, deepest line, comments, board texts and marks");
-  i->add_option("file", info->inputs, "Record file")->required()->expected(1);
+  i->add_option("file", info->input, "Record file")->required();
   i->add_flag("--json", info->json, "Print JSON");
   i->callback([info, &run] { run = [info] { return run_info(*info); }; });
 
   auto dump = std::make_shared<LibArgs>();
   auto* d = lib->add_subcommand("dump", "Print the tree, one node a line: move, flags, board text, comment");
-  d->add_option("file", dump->inputs, "Record file")->required()->expected(1);
+  d->add_option("file", dump->input, "Record file")->required();
   d->callback([dump, &run] { run = [dump] { return run_dump(*dump); }; });
 
   auto convert = std::make_shared<LibArgs>();
   auto* c = lib->add_subcommand("convert", "Read IN by its extension and write OUT by its own (.lib, or .pos: "
                                            "the file's game, or the main line of a tree)");
-  c->add_option("in", convert->inputs, "Record file to read")->required()->expected(1);
+  c->add_option("in", convert->input, "Record file to read")->required();
   c->add_option("out", convert->output, "File to write (.lib or .pos)")->required();
   c->callback([convert, &run] { run = [convert] { return run_write(*convert); }; });
 

@@ -1,0 +1,125 @@
+#include "library/library_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "library/describe.h"
+#include "tests/library/fixtures.h"
+
+namespace gorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("gorvane-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+  fs::path dir_;
+};
+
+TEST_F(LibraryFileTest, RecordKindsByTheLastThreeCharacters) {
+  struct Case {
+    const char* name;
+    RecordKind kind;
+  } cases[] = {{"a.lib", RecordKind::Library}, {"A.LIB", RecordKind::Library}, {"x.Pos", RecordKind::Position},
+               {"g.orc", RecordKind::Orc},     {"g.zjr", RecordKind::Zjr},       {"g.sgf", RecordKind::Sgf},
+               {"c.txt", RecordKind::TreeCode}, {"p.htm", RecordKind::Unknown},  {"p.html", RecordKind::Unknown},
+               {"lib", RecordKind::Library},   {"xlib", RecordKind::Library}};
+  for (const auto& c : cases) EXPECT_EQ(record_kind(c.name), c.kind) << c.name;
+}
+
+TEST_F(LibraryFileTest, SaveKeepsNumberedBackups) {
+  EXPECT_EQ(backup_name("dir/game.lib", 0), fs::path("dir/game.bak000"));
+  EXPECT_EQ(backup_name("game.lib", 1001), fs::path("game.bak001"));
+
+  PositionState p;
+  LibraryFile file;
+  build_annotated_library(p.root());
+  std::string error;
+  const fs::path name = dir_ / "game.lib";
+  ASSERT_TRUE(save_as(p, file, name, error)) << error;
+  EXPECT_EQ(file.name, name);
+  const std::string first = contents(name);
+
+  p.root().first_child->set_comment("changed");
+  p.changed = true;
+  ASSERT_TRUE(save(p, file, error)) << error;
+  EXPECT_FALSE(p.changed);
+  EXPECT_EQ(contents(dir_ / "game.bak000"), first);
+  ASSERT_TRUE(save(p, file, error)) << error;
+  EXPECT_NE(contents(dir_ / "game.bak001"), first);
+  EXPECT_FALSE(fs::exists(dir_ / "game.lib.tmp"));
+
+  PositionState reopened;
+  LibraryFile other;
+  ReadReport report;
+  ASSERT_TRUE(open_file(reopened, other, name, report, error)) << error;
+  EXPECT_EQ(dump_tree(reopened.root()), dump_tree(p.root()));
+  EXPECT_EQ(other.name, name);
+}
+
+TEST_F(LibraryFileTest, RefusalsWriteNothing) {
+  PositionState p;
+  LibraryFile file;
+  std::string error;
+  EXPECT_FALSE(save_as(p, file, dir_ / "empty.lib", error));  // nothing to save
+  EXPECT_FALSE(save(p, file, error));                          // no name
+  build_annotated_library(p.root());
+  EXPECT_FALSE(save_as(p, file, dir_ / "game.htm", error));
+  EXPECT_FALSE(save_as(p, file, dir_ / "missing" / "game.lib", error));
+  EXPECT_TRUE(file.name.empty());
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(LibraryFileTest, AFailedOpenLeavesTheLibrary) {
+  PositionState p;
+  LibraryFile file;
+  build_annotated_library(p.root());
+  const std::string before = dump_tree(p.root());
+  put(dir_ / "bad.pos", std::string(1, '\xE2'));
+  ReadReport report;
+  std::string error;
+  for (const char* name : {"bad.pos", "absent.lib", "notes.htm"}) {
+    EXPECT_FALSE(open_file(p, file, dir_ / name, report, error)) << name;
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(dump_tree(p.root()), before);
+  }
+}
+
+TEST_F(LibraryFileTest, OpenEmptiesMergeAddsAndSaveBranchWritesTheLine) {
+  PositionState p;
+  LibraryFile file;
+  std::string error;
+  put(dir_ / "a.pos", std::string("\x02\x70\x71", 3));
+  put(dir_ / "b.txt", "Rena: 7800" "6940");
+  ReadReport report;
+  ASSERT_TRUE(open_file(p, file, dir_ / "a.pos", report, error)) << error;
+  EXPECT_TRUE(file.name.empty());
+  EXPECT_EQ(p.moves.count, 2);
+  ASSERT_TRUE(merge_file(p, dir_ / "b.txt", report, error)) << error;
+  EXPECT_EQ(dump_tree(p.root()), "h8\n  i8\n  i9\n");
+
+  ASSERT_TRUE(save_branch_as(*p.current, dir_ / "branch.lib", error)) << error;
+  ASSERT_TRUE(open_file(p, file, dir_ / "branch.lib", report, error)) << error;
+  EXPECT_EQ(dump_tree(p.root()), "h8\n  i8\n");
+  EXPECT_EQ(p.current, &p.root());
+}
+
+}  // namespace
+}  // namespace gorvane
