@@ -13,6 +13,9 @@
 namespace gorvane {
 namespace {
 
+// A library of millions of nodes must stay within 64 bytes a node, comments aside.
+static_assert(sizeof(tree) <= 48);
+
 class NodePool {
  public:
   void* take() {

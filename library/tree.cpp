@@ -16,6 +16,9 @@ std::unique_ptr<char[]> copy_bytes(std::string_view bytes) {
   return copy;
 }
 
+// A comment is a zero-terminated string: bytes past a zero byte are not part of it.
+std::string_view up_to_zero(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
 int deepest_below(const tree& node) {
   int deepest = node.depth;
   for (const tree* c : node.children()) deepest = std::max(deepest, deepest_below(*c));
@@ -37,29 +40,35 @@ tree* tree::find_child(Square m) const {
   return nullptr;
 }
 
-tree* tree::last_child() const {
-  tree* last = first_child;
-  while (last && last->next_sibling) last = last->next_sibling;
-  return last;
-}
-
 tree* tree::remembered_child() const {
   for (tree* c : children())
     if (c->has(kPathFlag)) return c;
   return nullptr;
 }
 
-tree* tree::attach(Square m, std::uint8_t child_flags) {
+tree* tree::attach(Square m, std::uint8_t child_flags, tree* last) {
   if (depth >= kMaxDepth || child_count >= kMaxChildren) return nullptr;
   tree* child = new tree;
   child->flags = child_flags;
   child->depth = std::uint8_t(depth + 1);
   child->move = m;
   child->parent = this;
-  if (tree* last = last_child()) last->next_sibling = child;
-  else first_child = child;
+  (last ? last->next_sibling : first_child) = child;
   ++child_count;
   return child;
+}
+
+tree* tree::find_or_attach(Square m, std::uint8_t child_flags, bool& created) {
+  tree* last = nullptr;
+  for (tree* c = first_child; c; c = c->next_sibling) {
+    if (c->move == m) {
+      created = false;
+      return c;
+    }
+    last = c;
+  }
+  created = true;
+  return attach(m, child_flags, last);
 }
 
 void tree::grow_ancestors() {
@@ -67,28 +76,25 @@ void tree::grow_ancestors() {
 }
 
 tree* tree::add_child(Square m) {
-  tree* child = find_child(m);
-  if (!child) {
-    child = attach(m, kResultUnknown);
-    if (!child) return nullptr;
-    grow_ancestors();
-  }
+  bool created;
+  tree* child = find_or_attach(m, kResultUnknown, created);
+  if (!child) return nullptr;
+  if (created) grow_ancestors();
   child->select();
   return child;
 }
 
 tree* tree::add_child_plain(Square m) {
-  if (tree* child = find_child(m)) return child;
-  return attach(m, kResultUnknown);
+  bool created;
+  return find_or_attach(m, kResultUnknown, created);
 }
 
 tree* tree::add_child_result(Square m, std::uint8_t r) {
   r &= kResultBits;
-  if (tree* child = find_child(m)) {
-    child->flags = std::uint8_t((child->flags & ~kResultBits) | r);
-    return child;
-  }
-  return attach(m, r);
+  bool created;
+  tree* child = find_or_attach(m, r, created);
+  if (child && !created) child->flags = std::uint8_t((child->flags & ~kResultBits) | r);
+  return child;
 }
 
 tree* tree::insert_above_children(Square m) {
@@ -191,11 +197,13 @@ std::string_view tree::comment_body() const {
 }
 
 void tree::set_comment(std::string_view bytes) {
+  bytes = up_to_zero(bytes);
   if (bytes.empty()) return;
   comment_bytes = copy_bytes(bytes.substr(0, kMaxCommentLength));
 }
 
 bool tree::append_comment(std::string_view bytes) {
+  bytes = up_to_zero(bytes);
   const std::string_view old = comment();
   if (old.size() + bytes.size() > kMaxAppendedCommentLength) return false;
   std::string joined(old);

@@ -87,7 +87,6 @@ struct tree final {
   ChildRange children() const { return {first_child}; }
 
   tree* find_child(Square m) const;
-  tree* last_child() const;
 
   // --- Adding ---------------------------------------------------------------
   // Remembered add: the child with move m (created if missing, with the
@@ -137,7 +136,8 @@ struct tree final {
   void clear_text() { text = {}; }
 
  private:
-  tree* attach(Square m, std::uint8_t flags);
+  tree* attach(Square m, std::uint8_t flags, tree* last);
+  tree* find_or_attach(Square m, std::uint8_t flags, bool& created);
   void grow_ancestors();
 };
 

@@ -77,6 +77,8 @@ TEST(LibFormat, ReaderQuirks) {
       {"stones before the centre are skipped", kHeader + std::string("\x00\x00\x01\x40\x78\x40", 6), "h8\n", true},
       {"no centre: nothing", kHeader + std::string("\x01\x40", 2), "", true},
       {"bit 0x20 ends the level", kHeader + std::string("\x78\x00\x79\xA0\x7A\x40", 6), "h8\n  i8\n", true},
+      {"a comment that starts with a zero byte is none", kHeader + std::string("\x78\x48\x00" "AB\x00", 6), "h8\n",
+       true},
       {"old board-text bit 0x02", kHeader + std::string("\x78\x42" "ab\x00\x00", 6), "h8 text=\"ab\"\n", true},
       {"truncated comment keeps the node", kHeader + std::string("\x78\x48" "abc", 5), "h8\n", false},
       {"truncated after a node", kHeader + std::string("\x78\x00\x79\x00", 4), "h8\n  i8\n", false},
