@@ -1,5 +1,6 @@
 #include "library/game_logs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace gorvane {
@@ -148,7 +149,7 @@ void orc_line(LogCursor& cursor, std::string_view line, tree& root) {
   } else if (command.starts_with("LAST")) {
     cursor.to_line_end();
   } else if (command.starts_with("TALK")) {
-    const std::string_view speaker = line.substr(17);
+    const std::string_view speaker = line.substr(std::min<std::size_t>(17, line.size()));
     const std::size_t from = speaker.starts_with("GrandMaster") ? 30 : speaker.starts_with("RenjuTeacher") ? 31 : 0;
     if (from && line.size() >= from) cursor.append_chat(line.substr(from - 1));
   }

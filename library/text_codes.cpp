@@ -48,9 +48,10 @@ std::vector<Square> decode_move_numbers(std::string_view text) {
       ++i;
       continue;
     }
-    int value = 0, digits = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i, ++digits) value = value * 10 + (text[i] - '0');
-    if (digits > 3 || !builder.add(value)) break;
+    const std::size_t start = i;
+    int value = 0;
+    for (; i < text.size() && is_digit(text[i]) && i - start < 4; ++i) value = value * 10 + (text[i] - '0');
+    if (i - start > 3 || !builder.add(value)) break;
   }
   return builder.game;
 }

@@ -48,6 +48,7 @@ TEST(TextCodes, MoveNumbers) {
       {"136 135", "h8 g8 "},
       {R"({{""}, {136, 135}, {120}})", "h8 g8 h9 "},
       {"136,1350", "h8 "},
+      {"136,99999999999999999999", "h8 "},
       {"136,256", "h8 "},
       {"136,16", "h8 "},  // row 1, column 0: off the board
       {"136,136", "h8 "},
@@ -201,6 +202,7 @@ TEST(GameLogs, Orc) {
       "00:00:04 : MOVE {x}GG\n"
       "00:00:05 : TALK  GrandMaster>a fine move\n"
       "short\n"
+      "00:00:05 : TALK\n"
       "00:00:06 : GOTO {x}001\n"
       "00:00:07 : NEXT\n";
   tree root;
