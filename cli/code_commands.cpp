@@ -81,15 +81,10 @@ int run_import(const ImportArgs& args) {
   PositionState position;
   std::string error;
   ReadReport report;
-  if (args.kind == "rena") {
-    if (!input_tree_code(position, args.text, report, error)) return fail(error);
-  } else {
-    const bool renju2002 = args.kind == "renju2002";
-    const std::size_t limit = renju2002 ? kMaxRenju2002CodeLength : kMaxMoveNumbersLength;
-    if (args.text.size() > limit) return fail("the code is longer than " + std::to_string(limit) + " characters");
-    const auto game = renju2002 ? decode_renju2002(args.text) : decode_move_numbers(args.text);
-    if (!play_game(position, game, error)) return fail(error);
-  }
+  const bool read = args.kind == "rena"        ? input_tree_code(position, args.text, report, error)
+                    : args.kind == "renju2002" ? input_renju2002(position, args.text, error)
+                                               : input_move_numbers(position, args.text, error);
+  if (!read) return fail(error);
   if (!position.root().first_child) return fail("no moves in the " + args.kind + " code");
   for (const std::string& problem : report.problems) std::cerr << "gorvane-cli: warning: " << problem << '\n';
   if (!write_records(position, args.output, error)) return fail(error);

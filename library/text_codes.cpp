@@ -29,6 +29,12 @@ class GameBuilder {
   std::bitset<256> played_;
 };
 
+bool within_limit(std::string_view text, std::size_t limit, std::string& error) {
+  if (text.size() <= limit) return true;
+  error = "the code is longer than " + std::to_string(limit) + " characters";
+  return false;
+}
+
 }  // namespace
 
 std::vector<Square> decode_renju2002(std::string_view code) {
@@ -80,6 +86,14 @@ bool play_game(PositionState& position, const std::vector<Square>& game, std::st
   }
   position.changed = position.changed || !game.empty();
   return true;
+}
+
+bool input_renju2002(PositionState& position, std::string_view code, std::string& error) {
+  return within_limit(code, kMaxRenju2002CodeLength, error) && play_game(position, decode_renju2002(code), error);
+}
+
+bool input_move_numbers(PositionState& position, std::string_view text, std::string& error) {
+  return within_limit(text, kMaxMoveNumbersLength, error) && play_game(position, decode_move_numbers(text), error);
 }
 
 }  // namespace gorvane

@@ -25,7 +25,12 @@ std::string encode_renju2002(const MOVESET& moves);
 
 // Replaces the current position by the game: from the root, each move is
 // played with the remembered add. False (error set) when the game cannot be
-// held (a code longer than its limit is refused by the callers' checks).
+// held.
 bool play_game(PositionState& position, const std::vector<Square>& game, std::string& error);
+
+// The code inputs: play_game with the decoded moves; a text over the input's
+// limit is refused.
+bool input_renju2002(PositionState& position, std::string_view code, std::string& error);
+bool input_move_numbers(PositionState& position, std::string_view text, std::string& error);
 
 }  // namespace gorvane

@@ -116,6 +116,15 @@ void find_candidates(tree& current, const MOVESET& moves, TranspositionTable& ta
     add_candidate(table, f.extra, f.node, f.symmetry, f.node->subtree_size, false);
 }
 
+std::vector<state> find_equal_positions(tree& node, int view) {
+  std::vector<state> found;
+  if (!node.parent) return found;
+  found.push_back({&node, 1, view});
+  for (const Found& f : same_position(*node.root(), Stones::of_line(node, view)))
+    found.push_back({f.node, std::uint32_t(found.size() + 1), view});
+  return found;
+}
+
 bool has_transposed_win(tree& root, const MOVESET& moves, const BoardMarks& marks) {
   for (const Found& f : same_position(root, Stones::of(moves)))
     if (marks.has_win_mark(*f.node)) return true;

@@ -11,6 +11,7 @@
 
 #include "engine/moveset.h"
 #include "library/marks.h"
+#include "library/state_list.h"
 #include "library/tree.h"
 
 namespace gorvane {
@@ -57,6 +58,12 @@ struct TranspositionTable {
 };
 
 void find_candidates(tree& current, const MOVESET& moves, TranspositionTable& table);
+
+// "Same positions" of a node: the node itself, then every node whose
+// position equals the node's line put through view, under any symmetry, in
+// walk order (so the node is listed again). Each entry carries view. Empty
+// at the root.
+std::vector<state> find_equal_positions(tree& node, int view);
 
 // Tests and copies of results through transpositions, for the automation.
 bool has_transposed_win(tree& root, const MOVESET& moves, const BoardMarks& marks);

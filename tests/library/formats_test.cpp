@@ -65,6 +65,11 @@ TEST(TextCodes, PlayGameReplacesThePosition) {
   EXPECT_EQ(p.moves.count, 2);
   EXPECT_EQ(p.current->move, 0x99);
   EXPECT_EQ(dump_tree(p.root()), "h8\n  g9\n  i7\n");
+
+  EXPECT_FALSE(input_renju2002(p, std::string(1000, '8'), error));
+  EXPECT_FALSE(input_move_numbers(p, std::string(4000, ','), error));
+  EXPECT_TRUE(input_move_numbers(p, "136,135", error));
+  EXPECT_EQ(p.current->move, 135);
 }
 
 TEST(PosFormat, ReadAndWrite) {

@@ -158,5 +158,20 @@ TEST(Transposition, ResultsComeFromEqualPositions) {
   EXPECT_EQ(before->board_text(), "c");
 }
 
+TEST(Transposition, EqualPositionsListTheNodeTwice) {
+  PositionState p;
+  play(p, {"h8", "i10"});  // off every axis: only one other symmetry matches
+  tree* i10 = p.current;
+  tree* g10 = p.root().first_child->add_child_plain(sq("g10"));  // the mirror image, added by hand
+  EXPECT_TRUE(find_equal_positions(p.root(), 0).empty());
+
+  const std::vector<state> found = find_equal_positions(*i10, 0);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].node, i10);
+  EXPECT_EQ(found[1].node, i10);  // t = 0
+  EXPECT_EQ(found[2].node, g10);  // t = 1
+  EXPECT_EQ(found[2].number, 3u);
+}
+
 }  // namespace
 }  // namespace gorvane
