@@ -5,17 +5,12 @@
 
 #include "engine/forbidden.h"
 #include "engine/keys.h"
+#include "engine/threats.h"
 
 namespace gorvane {
 namespace {
 
-// How much each class of a candidate's lines counts towards trying it early.
-constexpr std::array<int, 12> kClassWeight = {0, 1, 1, 1, 4, 5, 20, 22, 200, 200, -20, 0};
-
 constexpr std::uint32_t kDirectionMask = 0x11111111;
-
-Square square_of(std::uint32_t item) { return Square(item & 0xFF); }
-int direction_of(std::uint32_t item) { return int(item >> 8 & 0xFF); }
 
 // The cell named by key-cell byte b of the line through p in direction d.
 Square key_cell(const Board& board, Square p, int dir, Color c, int b) {
@@ -25,12 +20,6 @@ Square key_cell(const Board& board, Square p, int dir, Color c, int b) {
 
 // The five point of the four that colour c has through p in direction d.
 Square five_point(const Board& board, Square p, int dir, Color c) { return key_cell(board, p, dir, c, 0); }
-
-int candidate_score(const Board& board, Square p, Color c) {
-  int score = 0;
-  for (int d = 0; d < 4; ++d) score += kClassWeight[std::size_t(board.line_class(p, d, c))];
-  return score;
-}
 
 // Candidates are compared as signed items: score first, then square.
 bool ranks_before(std::uint32_t a, std::uint32_t b) { return std::int32_t(a) > std::int32_t(b); }
@@ -83,7 +72,7 @@ int VcfSearch::solve(Color attacker, Board& board, int depth_limit, int stones) 
       opposing_five = sq;
     }
     for (int d = 0; d < 4; ++d)
-      if (board.line_class(sq, d, attacker) >= kFour) fours.push(std::uint32_t(d) << 8 | sq);
+      if (board.line_class(sq, d, attacker) >= kFour) fours.push(threat_item(sq, d));
   }
   int result = search_on_board(attacker, board, depth_limit, true, stones, fours, opposing_five);
   // The series prune and the attack radius are heuristics: before answering
@@ -135,14 +124,7 @@ int VcfSearch::node(int ply) {
   ++nodes_;
 
   // Keep the fours that are still fours after the last two stones.
-  MOVESET& fours = frame.fours;
-  int kept = 0;
-  for (int i = 0; i < fours.count; ++i) {
-    const std::uint32_t item = fours[i];
-    if (board.is_empty(square_of(item)) && board.line_class(square_of(item), direction_of(item), A) >= kFour)
-      fours[kept++] = item;
-  }
-  fours.count = kept;
+  compact<A>(board, frame.fours, kFour);
 
   if (ply + 2 >= kFrames) return kNoVcf;
   if (frame.forced) {
@@ -155,13 +137,14 @@ int VcfSearch::node(int ply) {
   mark_candidate_lines(frame, true);
 
   MOVESET& candidates = frame.candidates;
-  for (int i = 0; i < candidates.count; ++i) candidates[i] |= std::uint32_t(candidate_score(board, square_of(candidates[i]), A)) << 16;
+  for (int i = 0; i < candidates.count; ++i)
+    candidates[i] |= std::uint32_t(square_weight<A>(board, item_square(candidates[i]))) << 16;
 
   int result = kNoVcf;
   for (int i = 0; i < candidates.count && result == kNoVcf; ++i) {
     for (int j = i + 1; j < candidates.count; ++j)
       if (ranks_before(candidates[j], candidates[i])) std::swap(candidates[i], candidates[j]);
-    const Square p = square_of(candidates[i]);
+    const Square p = item_square(candidates[i]);
 
     const ClassSummary own = board.summary(p, A);
     if (own.line_class(0) < kFour) continue;
@@ -236,7 +219,7 @@ void VcfSearch::gather_candidates(Frame& frame, const Frame& parent, int ply) {
       (frame.fours.count >= prune_num_ || always_prune_level >= 1 || ply >= 1) && !parent.forced && parent.attack;
   frame.candidates.clear();
   for (int i = frame.fours.count; i-- > 0;) {
-    const Square sq = square_of(frame.fours[i]);
+    const Square sq = item_square(frame.fours[i]);
     if (near_only && distance(sq, parent.attack) >= attack_radius_) continue;
     frame.candidates.add_if_absent(sq);
   }
@@ -285,9 +268,7 @@ template <Color A>
 void VcfSearch::build_child_fours(const Frame& frame, MOVESET& child, Square p, int four_dir) const {
   const Board& board = *board_;
   child.clear();
-  for (std::uint32_t item : frame.fours)
-    if (board.is_empty(square_of(item)) && board.line_class(square_of(item), direction_of(item), A) >= kFour)
-      child.push(item);
+  append_fours<A>(board, frame.fours, child, kFour);
   for (int dir = 0; dir < 4; ++dir) {
     if (board.line_class(p, dir, A) < kClosedThree) continue;
     const KeyCells& cells = board.key_cells(p, dir, A);
@@ -298,14 +279,14 @@ void VcfSearch::build_child_fours(const Frame& frame, MOVESET& child, Square p, 
       const unsigned code = board.code(q, dir, A);
       const unsigned without_p = code - code_delta(A, A, -offset_distance(offset));
       if (board.tables().line_class(A, code) >= kFour && board.tables().line_class(A, without_p) < kFour)
-        child.push(std::uint32_t(dir) << 8 | q);
+        child.push(threat_item(q, dir));
     }
   }
 }
 
 void VcfSearch::mark_candidate_lines(Frame& frame, bool set) {
   for (std::uint32_t item : frame.candidates) {
-    const int c = square_of(item) + kMaskOffset;
+    const int c = item_square(item) + kMaskOffset;
     for (int dir = 0; dir < 4; ++dir) {
       for (int k = 1; k <= 4; ++k) {
         auto& ahead = frame.masks[std::size_t(c + k * kStep[std::size_t(dir)])];
@@ -381,8 +362,9 @@ bool VcfSearch::line_wins_without(int skipped) {
       break;
     }
     board.place(A, a);
+    // A block that wins, or makes more than one four, ends the test.
     const ClassSummary block = board.summary(d, D);
-    if (block.has(kFive)) {
+    if (block.line_class(0) >= kStraightFour || block.line_class(1) >= kFour) {
       board.remove(A, a);
       ok = false;
       break;

@@ -1,0 +1,223 @@
+#include "engine/vcf.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/forbidden.h"
+#include "engine/notation.h"
+#include "tests/engine/diagram.h"
+
+namespace gorvane {
+namespace {
+
+using test::diagram;
+using test::sq;
+
+// ---- A VCF checker from the rules alone -----------------------------------
+// Fives are found by counting stones on the cells; only Black's forbidden
+// test comes from the rules engine (checked on its own against a reference).
+
+bool makes_five(const Board& board, Square p, Color c) {
+  for (int d = 0; d < 4; ++d) {
+    int run = 1;
+    for (int sign : {-1, 1})
+      for (int q = p + sign * kStep[d]; board.cell(q) == Cell(c); q += sign * kStep[d]) ++run;
+    if (c == Black ? run == 5 : run >= 5) return true;
+  }
+  return false;
+}
+
+std::vector<Square> five_squares(const Board& board, Color c) {
+  std::vector<Square> out;
+  for (int p = 17; p < 256; ++p)
+    if (board.cell(p) == EmptyCell && makes_five(board, Square(p), c)) out.push_back(Square(p));
+  return out;
+}
+
+// Every attack a four (legal for Black) or the five, every defence the one
+// square that stops the five and no five itself, and the last attack a five
+// or a four the defender cannot stop.
+::testing::AssertionResult is_vcf(Board board, Color a, const std::vector<VcfPair>& line) {
+  const Color d = opponent(a);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto [attack, defence] = line[i];
+    const bool last = i + 1 == line.size();
+    const std::string at = "attack " + std::to_string(i + 1) + " " + square_name(attack);
+    if (board.cell(attack) != EmptyCell) return ::testing::AssertionFailure() << at << " is taken";
+    const auto threats = five_squares(board, d);
+    if (makes_five(board, attack, a))
+      return last ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << at << " is a five mid-line";
+    if (a == Black && forbidden(board, attack) != kAllowed) return ::testing::AssertionFailure() << at << " is forbidden";
+    if (!threats.empty() && (threats.size() > 1 || threats[0] != attack))
+      return ::testing::AssertionFailure() << at << " leaves the defender a five";
+    board.place(a, attack);
+    const auto fives = five_squares(board, a);
+    if (fives.empty()) return ::testing::AssertionFailure() << at << " is no four";
+    const bool unstoppable = fives.size() >= 2 || (a == White && forbidden(board, fives[0]) != kAllowed);
+    if (last)
+      return unstoppable ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << at << " can be blocked";
+    if (unstoppable) return ::testing::AssertionFailure() << at << " already wins mid-line";
+    if (defence != fives[0]) return ::testing::AssertionFailure() << at << ": the block is not " << square_name(defence);
+    if (makes_five(board, defence, d)) return ::testing::AssertionFailure() << at << ": the block makes a five";
+    board.place(d, defence);
+  }
+  return ::testing::AssertionFailure() << "the line is empty";
+}
+
+std::vector<VcfPair> line_of(const VcfSearch& search) {
+  std::vector<VcfPair> line;
+  for (int i = 0; i < search.solution_length(); ++i) line.push_back(search.solution(i));
+  return line;
+}
+
+Settings defaults() { return Settings{}; }
+
+int stone_count(const Board& board) {
+  int n = 0;
+  for (int p = 17; p < 256; ++p) n += board.cell(p) == BlackStone || board.cell(p) == WhiteStone;
+  return n;
+}
+
+// ---- Puzzle positions ------------------------------------------------------
+
+struct Puzzle {
+  std::vector<Square> moves;
+  bool vcf;
+  std::string source;
+};
+
+std::vector<Puzzle> puzzles() {
+  std::ifstream in(std::string(GORVANE_SHARED_DIR) + "/positions/vcf.jsonl");
+  std::vector<Puzzle> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const auto j = nlohmann::json::parse(line);
+    out.push_back({parse_moves(j["moves"].get<std::string>()).moves, j["vcf"].get<bool>(), j["source"]});
+  }
+  return out;
+}
+
+TEST(VcfSearch, SolvesThePuzzlesUnderEverySymmetry) {
+  const auto all = puzzles();
+  if (all.empty()) GTEST_SKIP() << "no puzzle positions in " << GORVANE_SHARED_DIR;
+  VcfSearch search(defaults());
+  for (const Puzzle& p : all) {
+    for (int k = 0; k < kSymmetryCount; ++k) {
+      Board board;
+      for (std::size_t i = 0; i < p.moves.size(); ++i) board.place(i % 2 ? White : Black, symmetry(k, p.moves[i]));
+      const Color a = p.moves.size() % 2 ? White : Black;
+      search.control().start();
+      const int result = search.solve(a, board, 100, int(p.moves.size()));
+      ASSERT_EQ(result == kVcfFound, p.vcf) << p.source << " symmetry " << k;
+      if (p.vcf) {
+        EXPECT_TRUE(is_vcf(board, a, line_of(search))) << p.source << " symmetry " << k;
+      }
+    }
+  }
+}
+
+// ---- The shapes the search must get right ---------------------------------
+
+struct VcfCase {
+  const char* name;
+  const char* black;
+  const char* white;
+  Color attacker;
+  bool wins;
+  std::vector<std::pair<const char*, const char*>> line;  // expected, when it is the only one
+};
+
+TEST(VcfSearch, DecidesTheTellingShapes) {
+  const VcfCase cases[] = {
+      {"a straight four to make", "h8 i8 j8", "a1 b1 a3", Black, true, {}},
+      {"Black's only four square is a double four", "e8 f8 g8 h9 h10 h11 a1", "d8 h12 o1 o2 o3 o15 a15",
+       Black, false, {}},
+      {"the same double four wins for White", "d8 h12 o1 o2 o3 o15 a15", "e8 f8 g8 h9 h10 h11", White, true,
+       {{"h8", nullptr}}},
+      {"a four whose block is forbidden for Black", "f8 g8 h9 h10 c3 i9", "e5 f6 g7 a15 o1", White, true,
+       {{"d4", "h8"}}},
+      {"a block that makes a four forces a move that is no four", "e8 f8 g8 i4", "d8 i5 i6 i7", Black, false, {}},
+      {"a block that makes a four forces a winning four", "e8 f8 g8 i4 j10 k11", "d8 i5 i6 i7 a1 o15", Black, true,
+       {{"h8", "i8"}, {"i9", nullptr}}},
+  };
+  for (const auto& c : cases) {
+    Board board = diagram(c.black, c.white);
+    VcfSearch search(defaults());
+    ASSERT_EQ(search.solve(c.attacker, board, 100, stone_count(board)) == kVcfFound, c.wins) << c.name;
+    if (!c.wins) continue;
+    EXPECT_TRUE(is_vcf(diagram(c.black, c.white), c.attacker, line_of(search))) << c.name;
+    if (c.line.empty()) continue;
+    ASSERT_EQ(search.solution_length(), int(c.line.size())) << c.name;
+    for (std::size_t i = 0; i < c.line.size(); ++i) {
+      EXPECT_EQ(search.solution(int(i)).attack, sq(c.line[i].first)) << c.name;
+      EXPECT_EQ(search.solution(int(i)).defence, c.line[i].second ? sq(c.line[i].second) : kNoSquare) << c.name;
+    }
+  }
+}
+
+// The root four list of a position: every four point of the attacker.
+MOVESET four_points(const Board& board, Color a) {
+  MOVESET fours;
+  for (int p = 17; p < 256; ++p)
+    for (int d = 0; d < 4; ++d)
+      if (board.cell(p) == EmptyCell && board.line_class(Square(p), d, a) >= kFour)
+        fours.push(std::uint32_t(d) << 8 | std::uint32_t(p));
+  return fours;
+}
+
+TEST(VcfSearch, StraightFourAtTheRootIsOnePair) {
+  Board board = diagram("h8 i8 j8", "a1 b1 a3");
+  VcfSearch search(defaults());
+  ASSERT_EQ(search.search_on_board(Black, board, 100, true, 6, four_points(board, Black)), kVcfFound);
+  ASSERT_EQ(search.solution_length(), 1);
+  EXPECT_TRUE(search.solution(0).attack == sq("g8") || search.solution(0).attack == sq("k8"));
+  EXPECT_EQ(search.solution(0).defence, kNoSquare);
+}
+
+TEST(VcfSearch, StoredWinsAreSearchedAgainWhenTheLineIsWanted) {
+  Board board = diagram("e8 f8 g8 i4 j10 k11", "d8 i5 i6 i7 a1 o15");
+  const Board before = board;
+  const MOVESET fours = four_points(board, Black);
+  VcfSearch search(defaults());
+  ASSERT_EQ(search.search_on_board(Black, board, 100, false, 12, fours), kVcfFound);
+  const auto hits = search.hits();
+  ASSERT_EQ(search.search_on_board(Black, board, 100, false, 12, fours), kVcfFound);
+  EXPECT_GT(search.hits(), hits) << "the second search without a line answers from the table";
+  const auto hits_before_line = search.hits();
+  ASSERT_EQ(search.search_on_board(Black, board, 100, true, 12, fours), kVcfFound);
+  EXPECT_EQ(search.hits(), hits_before_line) << "a stored win is searched again";
+  EXPECT_TRUE(is_vcf(board, Black, line_of(search)));
+  for (int i = -68; i <= 340; ++i) ASSERT_EQ(board.point(i).pair, before.point(i).pair);
+  EXPECT_EQ(board.key64(), before.key64());
+}
+
+TEST(VcfSearch, TableSizeFollowsTheSettingAndAbsurdSizesFail) {
+  Settings settings;
+  settings.VC4HashTableSize = 0;
+  VcfSearch search(settings);
+  EXPECT_EQ(search.table_size(), 1024u);
+  EXPECT_EQ(search.prepare_table(3), 0);
+  EXPECT_EQ(search.table_size(), 8192u);
+  EXPECT_EQ(search.prepare_table(60), kTableAllocationFailed);
+  EXPECT_EQ(search.table_status(), kTableAllocationFailed);
+  Board board = diagram("h8 i8 j8", "a1 b1 a3");
+  EXPECT_EQ(search.solve(Black, board, 100, 6), kTableAllocationFailed);
+  EXPECT_EQ(search.prepare_table(0), 0);
+  EXPECT_EQ(search.solve(Black, board, 100, 6), kVcfFound);
+}
+
+TEST(VcfSearch, StopRequestEndsTheSearch) {
+  Board board = diagram("e8 f8 g8 i4 j10 k11", "d8 i5 i6 i7 a1 o15");
+  VcfSearch search(defaults());
+  search.control().start();
+  search.control().request_stop();
+  EXPECT_EQ(search.search_on_board(Black, board, 100, true, 12, four_points(board, Black)), kNoVcf);
+  EXPECT_EQ(search.nodes(), 1u);
+}
+
+}  // namespace
+}  // namespace gorvane
