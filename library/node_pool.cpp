@@ -26,7 +26,7 @@ class NodePool {
       return s;
     }
     if (used_in_block_ == kBlockSlots) {
-      blocks_.push_back(std::make_unique<Slot[]>(kBlockSlots));
+      blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kBlockSlots));
       used_in_block_ = 0;
     }
     return &blocks_.back()[used_in_block_++];

@@ -1,7 +1,8 @@
 #pragma once
 
 // `state` lists: the jump history and the found list. Entry 0 is the head,
-// which holds no node.
+// which holds no node. Entries point into the tree, so whatever deletes
+// nodes clears the lists that may hold them.
 
 #include <cstddef>
 #include <cstdint>
