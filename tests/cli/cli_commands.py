@@ -73,6 +73,41 @@ class Classes(unittest.TestCase):
         self.assertNotEqual(run("classes", "h8", "z9").returncode, 0)
 
 
+class Vcf(unittest.TestCase):
+    def test_win_is_reported_as_pairs(self):
+        answer = json.loads(run("vcf", "--black", "e8,f8,g8,i4,j10,k11", "--white", "d8,i5,i6,i7,a1,o15",
+                                "--json").stdout)
+        self.assertEqual(answer["result"], "win")
+        self.assertEqual(answer["side"], "black")
+        self.assertEqual(answer["line"], [["h8", "i8"], ["i9", None]])
+        plain = run("vcf", "--black", "e8,f8,g8,i4,j10,k11", "--white", "d8,i5,i6,i7,a1,o15").stdout
+        self.assertEqual(plain.splitlines(), ["win", "h8 i8", "i9"])
+
+    def test_side_and_settings_overrides(self):
+        game = "e8 d8 f8 i5 g8 i6 i4 i7 j10 a1 k11 o15"
+        self.assertEqual(json.loads(run("vcf", game, "--side", "white", "--json").stdout)["result"], "none")
+        answer = json.loads(run("vcf", game, "--set", "VCFSeriesPruneMethod=0", "--json").stdout)
+        self.assertEqual(answer["result"], "win")
+        for bad in (["--set", "NoSuchSetting=1"], ["--set", "MaxLevel"], ["--side", "red"], ["--depth", "-1"]):
+            out = run("vcf", game, *bad)
+            self.assertNotEqual(out.returncode, 0, bad)
+            self.assertEqual(out.stdout, "")
+
+    def test_diagram_errors(self):
+        for args in (["--black", "h8,h8"], ["--black", "h8", "--white", "h8"], ["--black", "h8,i8,j8,k8,l8"],
+                     ["h8", "--black", "i9"], ["--black", "h8,z1"]):
+            out = run("vcf", *args)
+            self.assertNotEqual(out.returncode, 0, args)
+            self.assertTrue(out.stderr.startswith("gorvane-cli: "), out.stderr)
+
+    def test_threats_lists_the_side_to_move(self):
+        listed = json.loads(run("threats", "--black", "h8,i8,j8", "--white", "a1,a2,a3", "--json").stdout)
+        self.assertEqual(listed["side"], "black")
+        squares = {(t["square"], t["direction"]): t["class"] for t in listed["threats"]}
+        self.assertEqual(squares[("g8", 0)], 8)
+        self.assertEqual(squares[("k8", 0)], 8)
+
+
 class SettingsFile(unittest.TestCase):
     def test_option_and_environment_choose_the_file(self):
         with tempfile.TemporaryDirectory() as tmp:

@@ -210,13 +210,42 @@ TEST(VcfSearch, TableSizeFollowsTheSettingAndAbsurdSizesFail) {
   EXPECT_EQ(search.solve(Black, board, 100, 6), kVcfFound);
 }
 
+// Ten closed threes far apart: twenty fours that never combine, so proving
+// there is no VCF walks hundreds of thousands of nodes.
+Board many_dead_fours() {
+  return diagram("b14 c14 d14 i14 j14 k14 b11 c11 d11 i11 j11 k11 b8 c8 d8 i8 j8 k8 b5 c5 d5 i5 j5 k5 b2 c2 d2 i2 j2 k2",
+                 "a14 h14 a11 h11 a8 h8 a5 h5 a2 h2");
+}
+
 TEST(VcfSearch, StopRequestEndsTheSearch) {
-  Board board = diagram("e8 f8 g8 i4 j10 k11", "d8 i5 i6 i7 a1 o15");
+  Board board = many_dead_fours();
   VcfSearch search(defaults());
   search.control().start();
   search.control().request_stop();
-  EXPECT_EQ(search.search_on_board(Black, board, 100, true, 12, four_points(board, Black)), kNoVcf);
+  EXPECT_EQ(search.search_on_board(Black, board, 100, true, 40, four_points(board, Black)), kNoVcf);
   EXPECT_EQ(search.nodes(), 1u);
+
+  using Clock = std::chrono::steady_clock;
+  search.control().start();
+  Clock::time_point finished;
+  std::thread worker([&] {
+    search.solve(Black, board, 100, 40);
+    finished = Clock::now();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const Clock::time_point requested = Clock::now();
+  search.control().request_stop();
+  worker.join();
+  ASSERT_GT(search.nodes(), 1000u) << "the search was running when the stop came";
+  EXPECT_LT(finished - requested, std::chrono::milliseconds(20));
+}
+
+TEST(VcfSearch, TimeBudgetEndsTheSearch) {
+  Board board = many_dead_fours();
+  VcfSearch search(defaults());
+  search.control().start(5);
+  EXPECT_EQ(search.solve(Black, board, 100, 40), kNoVcf);
+  EXPECT_LT(search.control().elapsed_ms(), 100);
 }
 
 }  // namespace
