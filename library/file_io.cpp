@@ -13,12 +13,19 @@ std::string describe(const std::filesystem::path& path, const std::string& what)
   return "cannot " + what + " " + path.string() + ": " + std::strerror(errno);
 }
 
+
+std::string too_large(const std::filesystem::path& path) { return path.string() + " is too large (over 128 MiB)"; }
+
 }  // namespace
 
 bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     error = "cannot read " + path.string() + ": it is a folder";
+    return false;
+  }
+  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxRecordFileSize) {
+    error = too_large(path);
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -30,7 +37,7 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t
   char chunk[1 << 16];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     if (bytes.size() + std::size_t(in.gcount()) > kMaxRecordFileSize) {
-      error = path.string() + " is too large (over 128 MiB)";
+      error = too_large(path);  // it grew while being read
       return false;
     }
     bytes.insert(bytes.end(), chunk, chunk + in.gcount());

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "library/describe.h"
+#include "library/file_io.h"
 #include "tests/library/fixtures.h"
 
 namespace gorvane {
@@ -100,6 +101,17 @@ TEST_F(LibraryFileTest, AFailedOpenLeavesTheLibrary) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(dump_tree(p.root()), before);
   }
+}
+
+TEST_F(LibraryFileTest, HugeFilesAreRefused) {
+  const fs::path huge = dir_ / "huge.lib";
+  put(huge, "");
+  fs::resize_file(huge, kMaxRecordFileSize + 1);  // sparse: costs no disk
+  PositionState p;
+  ReadReport report;
+  std::string error;
+  EXPECT_FALSE(merge_file(p, huge, report, error));
+  EXPECT_NE(error.find("too large"), std::string::npos);
 }
 
 TEST_F(LibraryFileTest, OpenEmptiesMergeAddsAndSaveBranchWritesTheLine) {
