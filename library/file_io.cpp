@@ -13,7 +13,6 @@ std::string describe(const std::filesystem::path& path, const std::string& what)
   return "cannot " + what + " " + path.string() + ": " + std::strerror(errno);
 }
 
-
 std::string too_large(const std::filesystem::path& path) { return path.string() + " is too large (over 128 MiB)"; }
 
 }  // namespace
