@@ -42,6 +42,7 @@ bool reach(const ExportArgs& args, PositionState& position, std::string& error) 
   }
   if (args.library.empty()) return play_game(position, list.moves, error);
   if (!read_records({args.library}, position, error)) return false;
+  position.first_move();  // a .pos file leaves the position at its game's end
   for (Square sq : list.moves) {
     tree* next = position.current->find_child(sq);
     if (!next) {
