@@ -14,6 +14,9 @@
 // Lines are at most kMaxDepth moves deep and a node has at most 256 children
 // (one per byte value); the add operations return nullptr instead of going
 // past either limit, so malformed input can never build an unbounded tree.
+//
+// A tree is not locked: one thread at a time may change it. Separate trees
+// (the library and a solver's record tree) may be built on separate threads.
 
 #include <array>
 #include <cstddef>
