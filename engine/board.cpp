@@ -1,7 +1,5 @@
 #include "engine/board.h"
 
-#include <utility>
-
 namespace gorvane {
 
 Board::Board() : cells_{}, store_{}, tables_(&pattern_tables()), keys_(&keys()) {
@@ -48,24 +46,6 @@ void Board::add_edges() {
 void Board::add_edge_digit(int index, int dir, std::uint32_t black_stone_pair) {
   const std::uint32_t weight = black_stone_pair & 0xFFFF;
   store_[index + kSpare].pair[dir] += code_pair(2 * weight, weight);
-}
-
-ClassSummary sort_summary(std::array<std::uint16_t, 4> e) {
-  const auto order = [&e](int a, int b) {
-    if ((e[b] & 0xFF) > (e[a] & 0xFF)) std::swap(e[a], e[b]);
-  };
-  order(0, 1);
-  order(2, 3);
-  order(0, 2);
-  order(1, 3);
-  order(1, 2);
-  return ClassSummary{e};
-}
-
-ClassSummary Board::summary(Square sq, Color c) const {
-  std::array<std::uint16_t, 4> e;
-  for (int d = 0; d < 4; ++d) e[d] = std::uint16_t(line_class(sq, d, c) | d << 8);
-  return sort_summary(e);
 }
 
 int Board::square_value(Square sq, Color c) const {

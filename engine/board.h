@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/keys.h"
 #include "engine/patterns.h"
@@ -37,7 +38,17 @@ struct ClassSummary {
 // Sorts (class | direction << 8) entries strongest first with five
 // comparisons: 0-1, 2-3, the winners, the losers, the middle two. Equal
 // classes never swap.
-ClassSummary sort_summary(std::array<std::uint16_t, 4> entries);
+inline ClassSummary sort_summary(std::array<std::uint16_t, 4> e) {
+  const auto order = [&e](int a, int b) {
+    if ((e[std::size_t(b)] & 0xFF) > (e[std::size_t(a)] & 0xFF)) std::swap(e[std::size_t(a)], e[std::size_t(b)]);
+  };
+  order(0, 1);
+  order(2, 3);
+  order(0, 2);
+  order(1, 3);
+  order(1, 2);
+  return ClassSummary{e};
+}
 
 class Board {
  public:
@@ -68,7 +79,11 @@ class Board {
 
   int line_class(Square sq, int dir, Color c) const { return tables_->line_class(c, code(sq, dir, c)); }
   const KeyCells& key_cells(Square sq, int dir, Color c) const { return tables_->key_cells(c, code(sq, dir, c)); }
-  ClassSummary summary(Square sq, Color c) const;
+  ClassSummary summary(Square sq, Color c) const {
+    std::array<std::uint16_t, 4> e;
+    for (int d = 0; d < 4; ++d) e[std::size_t(d)] = std::uint16_t(line_class(sq, d, c) | d << 8);
+    return sort_summary(e);
+  }
 
   // Worth of a stone of colour c on the square: its four lines' values.
   int square_value(Square sq, Color c) const;

@@ -26,7 +26,7 @@ bool ranks_before(std::uint32_t a, std::uint32_t b) { return std::int32_t(a) > s
 
 }  // namespace
 
-VcfSearch::VcfSearch(const Settings& settings) : frames_(kFrames) {
+VcfSearch::VcfSearch(const Settings& settings) : keys_(&keys()), frames_(kFrames) {
   configure(settings);
   prepare_table(settings.VC4HashTableSize);
 }
@@ -106,8 +106,8 @@ int VcfSearch::run(Board& board, int depth_limit, Square root_centre, bool solut
   Frame& root = frames_[1];
   root.fours = fours;
   root.forced = forced;
-  root.key64 = key64 ^ keys().attacker64[A];
-  root.key32 = key32 ^ keys().attacker32[A];
+  root.key64 = key64 ^ keys_->attacker64[A];
+  root.key32 = key32 ^ keys_->attacker32[A];
   root.stone_count = stones + 1;
 
   const int result = node<A>(0);
@@ -134,7 +134,7 @@ int VcfSearch::node(int ply) {
     if (ply > depth_limit_ || control_.expired()) return kNoVcf;
     gather_candidates<A>(frame, frames_[std::size_t(ply)], ply);
   }
-  mark_candidate_lines(frame, true);
+  if (series_prune_) mark_candidate_lines(frame, true);
 
   MOVESET& candidates = frame.candidates;
   for (int i = 0; i < candidates.count; ++i)
@@ -176,8 +176,8 @@ int VcfSearch::node(int ply) {
       else if (block.line_class(0) >= kStraightFour) failed = true;
     }
     if (!won && !failed) {
-      const std::uint64_t key64 = frame.key64 ^ keys().k64[A][p] ^ keys().k64[D][d];
-      const std::uint32_t key32 = frame.key32 ^ keys().k32[A][p] ^ keys().k32[D][d];
+      const std::uint64_t key64 = frame.key64 ^ keys_->k64[A][p] ^ keys_->k64[D][d];
+      const std::uint32_t key32 = frame.key32 ^ keys_->k32[A][p] ^ keys_->k32[D][d];
       VC4HashItem& entry = table_.entry(key32);
       const auto stone_byte = std::uint8_t(frame.stone_count);
       if (entry.key_low == std::uint32_t(key64) && entry.key_high == std::uint32_t(key64 >> 32) &&
@@ -207,7 +207,7 @@ int VcfSearch::node(int ply) {
       result = kVcfFound;
     }
   }
-  mark_candidate_lines(frame, false);
+  if (series_prune_) mark_candidate_lines(frame, false);
   return result;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/board.h"
 #include "engine/hash_table.h"
+#include "engine/keys.h"
 #include "engine/moveset.h"
 #include "engine/search_control.h"
 #include "engine/settings.h"
@@ -105,6 +106,7 @@ class VcfSearch {
   bool line_wins_without(int skipped);
 
   Board* board_ = nullptr;
+  const Keys* keys_;
   std::vector<Frame> frames_;
   HashTable<VC4HashItem> table_;
   std::array<std::uint8_t, 256> marks_{};
