@@ -244,6 +244,23 @@ TEST(GameLogs, ZjrReportsBrokenLines) {
   EXPECT_EQ(counted_report.problems[1].substr(0, 14), "unknow error2:");
 }
 
+TEST(GameLogs, ZjrNumberedCommandsUseRawColumns) {
+  const auto line = [](const char* command, std::string columns_15_on) {
+    return "xxxxxxxxxxx" + std::string(command) + columns_15_on + "\n";
+  };
+  // 02: column = the byte at column 19, row = 76 - the byte at column 20; 12:
+  // the same at columns 21 and 22, and column 23 joins the board text.
+  const std::string log = line("x02", "....\x08" "D") + line("x12", "......\x09" "Da") +
+                          line("x07", "....") + line("x03", "....") + line("x06", "....") +
+                          line("x08", "...001") + line("x12", "......\x07" "Cb");
+  tree root;
+  ReadReport report;
+  read_zjr(log, root, report);
+  EXPECT_EQ(dump_tree(root), "h8\n  i8 text=\"a\"\n  g7 text=\"b\"\n");
+  ASSERT_EQ(report.problems.size(), 1u);  // the step up from the root
+  EXPECT_EQ(report.problems[0], "unknow command: xxxxxxxxxxxx03....");
+}
+
 class CorpusRecords : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusRecords, ReadWithoutError) {
