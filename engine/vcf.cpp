@@ -118,7 +118,6 @@ int VcfSearch::run(Board& board, int depth_limit, Square root_centre, bool solut
 
 template <Color A>
 int VcfSearch::node(int ply) {
-  constexpr Color D = opponent(A);
   Board& board = *board_;
   Frame& frame = frames_[std::size_t(ply + 1)];
   ++nodes_;
@@ -163,43 +162,8 @@ int VcfSearch::node(int ply) {
     if (series_prune_ && !marks_[p] && !belongs_to_series<A>(frame, p, four_dir, d)) continue;
 
     board.place(A, p);
-    Frame& child = frames_[std::size_t(ply + 2)];
-    build_child_fours<A>(frame, child.fours, p, four_dir);
-
-    bool won = false;
-    const ClassSummary block = board.summary(d, D);
-    bool failed = false;
-    if (A == White) {
-      // Black cannot block on a forbidden square; a block that makes a five
-      // or a straight four loses the attack.
-      if (block.line_class(0) >= kThree && forbidden(board, d, block) != kAllowed) won = true;
-      else if (block.line_class(0) >= kStraightFour) failed = true;
-    }
-    if (!won && !failed) {
-      const std::uint64_t key64 = frame.key64 ^ keys_->k64[A][p] ^ keys_->k64[D][d];
-      const std::uint32_t key32 = frame.key32 ^ keys_->k32[A][p] ^ keys_->k32[D][d];
-      VC4HashItem& entry = table_.entry(key32);
-      const auto stone_byte = std::uint8_t(frame.stone_count);
-      if (entry.key_low == std::uint32_t(key64) && entry.key_high == std::uint32_t(key64 >> 32) &&
-          entry.stone_count == stone_byte && !(solution_wanted_ && entry.result == kVcfFound)) {
-        ++hits_;
-        won = entry.result == kVcfFound;
-      } else if (A == Black && (block.line_class(0) >= kStraightFour || block.line_class(1) >= kFour)) {
-        failed = true;  // White's block wins or makes two fours
-      } else {
-        board.place(D, d);
-        child.forced = block.line_class(0) == kFour ? five_point(board, d, block.direction(0), D) : kNoSquare;
-        child.stone_count = frame.stone_count + 2;
-        child.key64 = key64;
-        child.key32 = key32;
-        frame.attack = p;
-        frame.defence = d;
-        const int child_result = node<A>(ply + 1);
-        entry = {std::uint32_t(key64), std::uint32_t(key64 >> 32), stone_byte, std::uint8_t(child_result)};
-        won = child_result == kVcfFound;
-        board.remove(D, d);
-      }
-    }
+    build_child_fours<A>(frame, frames_[std::size_t(ply + 2)].fours, p, four_dir);
+    const bool won = four_wins<A>(frame, ply, p, d);
     board.remove(A, p);
     if (won) {
       solution_[std::size_t(ply)] = {p, d};
@@ -209,6 +173,45 @@ int VcfSearch::node(int ply) {
   }
   if (series_prune_) mark_candidate_lines(frame, false);
   return result;
+}
+
+// With the four on p played: does it win against its one block on d? A
+// block that makes a four forces the attacker's next move.
+template <Color A>
+bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
+  constexpr Color D = opponent(A);
+  Board& board = *board_;
+  const ClassSummary block = board.summary(d, D);
+  if (A == White) {
+    // Black cannot block on a forbidden square; a block that makes a five
+    // or a straight four loses the attack.
+    if (block.line_class(0) >= kThree && forbidden(board, d, block) != kAllowed) return true;
+    if (block.line_class(0) >= kStraightFour) return false;
+  }
+  const std::uint64_t key64 = frame.key64 ^ keys_->k64[A][p] ^ keys_->k64[D][d];
+  const std::uint32_t key32 = frame.key32 ^ keys_->k32[A][p] ^ keys_->k32[D][d];
+  VC4HashItem& entry = table_.entry(key32);
+  const auto stone_byte = std::uint8_t(frame.stone_count);
+  if (entry.key_low == std::uint32_t(key64) && entry.key_high == std::uint32_t(key64 >> 32) &&
+      entry.stone_count == stone_byte && !(solution_wanted_ && entry.result == kVcfFound)) {
+    ++hits_;
+    return entry.result == kVcfFound;
+  }
+  // White's block wins, or makes two fours.
+  if (A == Black && (block.line_class(0) >= kStraightFour || block.line_class(1) >= kFour)) return false;
+
+  board.place(D, d);
+  Frame& child = frames_[std::size_t(ply + 2)];
+  child.forced = block.line_class(0) == kFour ? five_point(board, d, block.direction(0), D) : kNoSquare;
+  child.stone_count = frame.stone_count + 2;
+  child.key64 = key64;
+  child.key32 = key32;
+  frame.attack = p;
+  frame.defence = d;
+  const int result = node<A>(ply + 1);
+  entry = {std::uint32_t(key64), std::uint32_t(key64 >> 32), stone_byte, std::uint8_t(result)};
+  board.remove(D, d);
+  return result == kVcfFound;
 }
 
 // The attacker's fours near its last attack: a four far from it starts a new

@@ -92,6 +92,8 @@ class VcfSearch {
   template <Color A>
   int node(int ply);
   template <Color A>
+  bool four_wins(Frame& frame, int ply, Square p, Square d);
+  template <Color A>
   void gather_candidates(Frame& frame, const Frame& parent, int ply);
   template <Color A>
   void mark_forbidden_lines(Square p, const ClassSummary& summary);
