@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,20 @@ Library& library() {
   return instance;
 }
 
-fs::path bench_file(const char* name) { return fs::temp_directory_path() / name; }
+// A folder of this run's own, removed at exit: several builds may run their benchmarks at once.
+struct BenchDir {
+  fs::path path = fs::temp_directory_path() / ("gorvane-bench-" + std::to_string(std::random_device{}()));
+  BenchDir() { fs::create_directories(path); }
+  ~BenchDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+fs::path bench_file(const char* name) {
+  static const BenchDir dir;
+  return dir.path / name;
+}
 
 void BM_WriteLibrary(benchmark::State& state) {
   const Library& lib = library();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "library/describe.h"
 #include "library/file_io.h"
@@ -18,8 +19,10 @@ namespace fs = std::filesystem;
 class LibraryFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Unique per run: several builds may run their tests at once.
     dir_ = fs::temp_directory_path() /
-           ("gorvane-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("gorvane-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(std::random_device{}()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
