@@ -21,6 +21,10 @@ Square key_cell(const Board& board, Square p, int dir, Color c, int b) {
 // The five point of the four that colour c has through p in direction d.
 Square five_point(const Board& board, Square p, int dir, Color c) { return key_cell(board, p, dir, c, 0); }
 
+void count(std::atomic<std::uint64_t>& counter) {
+  counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
 // Candidates are compared as signed items: score first, then square.
 bool ranks_before(std::uint32_t a, std::uint32_t b) { return std::int32_t(a) > std::int32_t(b); }
 
@@ -120,7 +124,7 @@ template <Color A>
 int VcfSearch::node(int ply) {
   Board& board = *board_;
   Frame& frame = frames_[std::size_t(ply + 1)];
-  ++nodes_;
+  count(nodes_);
 
   // Keep the fours that are still fours after the last two stones.
   compact<A>(board, frame.fours, kFour);
@@ -194,7 +198,7 @@ bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
   const auto stone_byte = std::uint8_t(frame.stone_count);
   if (entry.key_low == std::uint32_t(key64) && entry.key_high == std::uint32_t(key64 >> 32) &&
       entry.stone_count == stone_byte && !(solution_wanted_ && entry.result == kVcfFound)) {
-    ++hits_;
+    count(hits_);
     return entry.result == kVcfFound;
   }
   // White's block wins, or makes two fours.

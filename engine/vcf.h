@@ -7,6 +7,7 @@
 // block makes a four. The line found can be reduced to the moves it needs.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -65,8 +66,9 @@ class VcfSearch {
   int always_prune_level = 0;
 
   SearchControl& control() { return control_; }
-  std::uint64_t nodes() const { return nodes_; }
-  std::uint64_t hits() const { return hits_; }
+  // Counters another thread may read while a search runs.
+  std::uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  std::uint64_t hits() const { return hits_.load(std::memory_order_relaxed); }
 
  private:
   static constexpr int kFrames = kMaxPlies + 2;
@@ -119,8 +121,10 @@ class VcfSearch {
   int prune_num_ = 6;
   int attack_radius_ = 6;
   bool series_prune_ = true;
-  std::uint64_t nodes_ = 0;
-  std::uint64_t hits_ = 0;
+  // Written by the searching thread only: plain loads and stores, no locked
+  // increments.
+  std::atomic<std::uint64_t> nodes_{0};
+  std::atomic<std::uint64_t> hits_{0};
   SearchControl control_;
 };
 

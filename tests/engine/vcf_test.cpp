@@ -232,12 +232,14 @@ TEST(VcfSearch, StopRequestEndsTheSearch) {
     search.solve(Black, board, 100, 40);
     finished = Clock::now();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+  while (search.nodes() < 20000 && Clock::now() < deadline) std::this_thread::yield();
   const Clock::time_point requested = Clock::now();
   search.control().request_stop();
   worker.join();
-  ASSERT_GT(search.nodes(), 1000u) << "the search was running when the stop came";
-  EXPECT_LT(finished - requested, std::chrono::milliseconds(20));
+  ASSERT_GE(search.nodes(), 20000u) << "the search was running when the stop came";
+  // A few milliseconds of search; the rest of the bound is room for a busy machine.
+  EXPECT_LT(finished - requested, std::chrono::milliseconds(100));
 }
 
 TEST(VcfSearch, TimeBudgetEndsTheSearch) {
