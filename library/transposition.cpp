@@ -62,31 +62,13 @@ void add_candidate(TranspositionTable& table, Square m, tree* node, int t, std::
 
 Stones Stones::of(const MOVESET& moves) {
   Stones s;
-  for (int i = 0; i < moves.count; ++i) {
-    const auto sq = MOVESET::square_of(moves[i]);
-    if (i % 2 == 0) {
-      s.black.set(sq);
-      ++s.black_count;
-    } else {
-      s.white.set(sq);
-      ++s.white_count;
-    }
-  }
+  for (int i = 0; i < moves.count; ++i) s.add(i % 2 == 0, Square(MOVESET::square_of(moves[i])));
   return s;
 }
 
 Stones Stones::of_line(const tree& node, int view) {
   Stones s;
-  for (const tree* n = &node; n->parent; n = n->parent) {
-    const Square sq = symmetry(view, n->move);
-    if (n->depth % 2) {
-      s.black.set(sq);
-      ++s.black_count;
-    } else {
-      s.white.set(sq);
-      ++s.white_count;
-    }
-  }
+  for (const tree* n = &node; n->parent; n = n->parent) s.add(n->depth % 2 != 0, symmetry(view, n->move));
   return s;
 }
 

@@ -24,6 +24,10 @@ struct Stones {
   static Stones of(const MOVESET& moves);
   static Stones of_line(const tree& node, int view);  // the node's line, put through view
   bool black_to_move_after() const { return black_count == white_count; }
+  void add(bool is_black, Square sq) {
+    (is_black ? black : white).set(sq);
+    ++(is_black ? black_count : white_count);
+  }
 };
 
 struct Found {
