@@ -96,7 +96,8 @@ void add_search_commands(CLI::App& app, const Context& context, Command& run) {
   v->add_option("moves", vcf->position.moves, "The game so far, Black first");
   vcf->position.add_options(*v, true);
   v->add_option("--depth", vcf->depth, "Deepest ply searched")->check(CLI::Range(0, VcfSearch::kMaxPlies - 1));
-  v->add_option("--time-ms", vcf->time_ms, "Time budget in milliseconds (0: none)")->check(CLI::NonNegativeNumber);
+  v->add_option("--time-ms", vcf->time_ms, "Time budget in milliseconds (0: none)")
+      ->check(CLI::Range(std::int64_t{0}, std::int64_t{24 * 3600 * 1000}));
   v->add_flag("--json", vcf->json, "Print JSON");
   v->callback([vcf, &context, &run] { run = [vcf, &context] { return run_vcf(context, *vcf); }; });
 
