@@ -38,6 +38,7 @@ struct Context {
 void add_rules_commands(CLI::App& app, Command& run);
 void add_settings_command(CLI::App& app, const Context& context, Command& run);
 void add_search_commands(CLI::App& app, const Context& context, Command& run);
+void add_solve_commands(CLI::App& app, const Context& context, Command& run);
 void add_library_commands(CLI::App& app, Command& run);
 void add_code_commands(CLI::App& app, Command& run);
 

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   add_rules_commands(app, run);
   add_settings_command(app, context, run);
   add_search_commands(app, context, run);
+  add_solve_commands(app, context, run);
   add_library_commands(app, run);
   add_code_commands(app, run);
 

@@ -66,6 +66,7 @@ class VcfSearch {
   int always_prune_level = 0;
 
   SearchControl& control() { return control_; }
+  const SearchControl& control() const { return control_; }
   // Counters another thread may read while a search runs.
   std::uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
   std::uint64_t hits() const { return hits_.load(std::memory_order_relaxed); }

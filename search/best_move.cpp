@@ -1,0 +1,168 @@
+// The best-move driver: a five, a block, a VCF, then the VCT search one
+// level deeper at a time; and the level-by-level VCT of the collectors.
+
+#include "search/gvvc3.h"
+#include "search/lines.h"
+
+namespace gorvane {
+
+void GVVC3::prepare_root(int ply, const ThreatLists& threats, Color attacker, int stones, tree* record, int alpha) {
+  const Color defender = opponent(attacker);
+  SearchFrame& f = frames_[std::size_t(ply)];
+  root_ply_ = ply;
+  if (ply > 0) {
+    SearchFrame& above = frames_[std::size_t(ply - 1)];
+    above.move = above.reply = kNoSquare;
+    above.defends_vcf = above.error_mark = false;
+  }
+  f.stone_count = stones;
+  f.extension_base = 0;
+  f.record = record;
+  f.record_child = nullptr;
+  f.alpha = alpha;
+  f.beta = kWin;
+  f.quiet_threes = f.quiet_seconds = 0;
+  f.vcf_test = f.error_mark = false;
+  f.error_list.clear();
+  copy_list(f.attacker, threats.list[attacker]);
+  copy_list(f.defender, threats.list[defender]);
+  // A four of the defender's on the board must be blocked first.
+  f.forced = kNoSquare;
+  for (const std::uint32_t item : f.defender)
+    if (board_.is_empty(item_square(item)) && board_.line_class(item_square(item), item_direction(item), defender) == kFive) {
+      f.forced = item_square(item);
+      break;
+    }
+}
+
+template <Color S>
+int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record) {
+  constexpr Color O = opponent(S);
+  root_moves_.clear();
+  current_move_.store(kNoSquare, std::memory_order_relaxed);
+  best_move_.store(kNoSquare, std::memory_order_relaxed);
+  best_line_[0].store(kNoSquare, std::memory_order_relaxed);
+  result_flag_ = kNothingProved;
+  for (auto& h : history_) h.fill(0);
+  out.clear();
+  if (settings_.ClearHashTable && prepare_tables() != 0) return kTableAllocationFailed;
+  if (vct_ready() != 0 || vcf_.table_status() != 0) return kTableAllocationFailed;
+
+  tree* root_record = nullptr;
+  if (record) {
+    tree* node = records_[1].get();
+    node->free_subtree();
+    node = node->add_child_result(kNoSquare, kResultUnknown);
+    for (int i = 0; node && i < game.count; ++i) node = node->add_child_result(item_square(game[i]), kResultUnknown);
+    root_record = node;
+    records_[0]->free_subtree();
+    if (game.count) records_[0]->add_child_result(item_square(game.last()), kResultUnknown);
+  }
+
+  for (const std::uint32_t item : threats_.list[S])
+    if (board_.is_empty(item_square(item)) && item_class<S>(board_, item) == kFive) {
+      result_flag_ = kWinFound;
+      best_move_.store(item_square(item), std::memory_order_relaxed);
+      return item_square(item);
+    }
+  for (const std::uint32_t item : threats_.list[O])
+    if (board_.is_empty(item_square(item)) && item_class<O>(board_, item) == kFive) {
+      result_flag_ = kMustBlock;
+      best_move_.store(item_square(item), std::memory_order_relaxed);
+      return item_square(item);
+    }
+  Line line;
+  if (has_vcf(S, threats_.list[S], settings_.VCFMaxDepth, stones_, &line)) {
+    result_flag_ = kWinFound;
+    for (int i = 0; i < line.length; ++i) out.push(line.attack[std::size_t(i)]);
+    int k = 0;
+    for (int i = 0; i < line.length && k + 2 < int(best_line_.size()); ++i) {
+      best_line_[std::size_t(k++)].store(line.attack[std::size_t(i)], std::memory_order_relaxed);
+      if (line.defence[std::size_t(i)]) best_line_[std::size_t(k++)].store(line.defence[std::size_t(i)], std::memory_order_relaxed);
+    }
+    best_line_[std::size_t(k)].store(kNoSquare, std::memory_order_relaxed);
+    best_value_.store(kWin, std::memory_order_relaxed);
+    best_move_.store(line.attack[0], std::memory_order_relaxed);
+    return line.attack[0];
+  }
+
+  run_salt64_ = 0;
+  run_salt32_ = 0;
+  const bool win_only = computation_mode == kModeSolve || computation_mode == kModeWinOnly;
+  for (int level = computation_mode == kModeWinOnly ? last_level : 1; level <= last_level; ++level) {
+    level_.store(level, std::memory_order_relaxed);
+    root_moves_.clear();
+    prepare_root(0, threats_, S, stones_, root_record, win_only ? kWinOnlyAlpha : -kWin);
+    const int value = attack_node<S>(0, level);
+    for (const std::uint32_t sq : frames_[0].tried) root_moves_.push(sq);
+    if (stopped() || out_of_time()) break;
+    if (value >= kProvedWin) {
+      result_flag_ = kWinFound;
+      break;
+    }
+    if (computation_mode == kModeWinOnly) break;
+  }
+
+  if (record && !stopped() && root_record) {
+    const std::uint8_t bits = result_flag_ == kWinFound ? kResultWon : kResultLost;
+    tree* top = records_[0]->first_child;
+    root_record->flags = std::uint8_t((root_record->flags & ~kResultBits) | bits);
+    if (top) {
+      top->flags = std::uint8_t((top->flags & ~kResultBits) | bits);
+      merge_result_tree(*root_record, *top, 0);
+    }
+  }
+  return best_move();
+}
+
+int GVVC3::run_driver(int last_level, const MOVESET& game, MOVESET& out, bool record) {
+  return side_to_move(game) == Black ? best_move_driver<Black>(last_level, game, out, record)
+                                     : best_move_driver<White>(last_level, game, out, record);
+}
+
+int GVVC3::GetBestMove(const MOVESET& game, MOVESET& out) {
+  start_clock(time_limit_ms);
+  nodes_.store(0, std::memory_order_relaxed);
+  out.clear();
+  if (game.count < 3) {
+    result_flag_ = kNothingProved;
+    const Square sq = opening_move(game, random_);
+    best_move_.store(sq, std::memory_order_relaxed);
+    return sq;
+  }
+  load(game);
+  return run_driver(settings_.MaxLevel, game, out, settings_.MadeRenlib != 0);
+}
+
+template <Color A>
+int GVVC3::level_by_level(int first, int last, const ThreatLists& threats, int stones, tree* record) {
+  if (first > last) return 0;
+  tree scratch;
+  run_salt64_ = salt64_[A];
+  run_salt32_ = salt32_[A];
+  int value = 0;
+  for (int level = first; level <= last; ++level) {
+    level_.store(level, std::memory_order_relaxed);
+    prepare_root(first, threats, A, stones, &scratch, kWinOnlyAlpha);
+    value = attack_node<A>(first, level);
+    if (value >= kProvedWin) {
+      scratch.flags = std::uint8_t(scratch.flags & ~kResultBits);
+      if (record) {
+        record->flags = std::uint8_t((record->flags & ~kResultBits) | (scratch.flags & kResultBits));
+        merge_result_tree(scratch, *record, 0);
+      }
+      break;
+    }
+    if (stopped() || out_of_time()) break;
+  }
+  run_salt64_ = 0;
+  run_salt32_ = 0;
+  return value;
+}
+
+int GVVC3::level_vct(Color attacker, int first, int last, const ThreatLists& threats, int stones, tree* record) {
+  return attacker == Black ? level_by_level<Black>(first, last, threats, stones, record)
+                           : level_by_level<White>(first, last, threats, stones, record);
+}
+
+}  // namespace gorvane
