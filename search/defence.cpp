@@ -30,8 +30,9 @@ int GVVC3::defence_node(int p, int limit) {
   SearchFrame& f = frames_[std::size_t(p)];
   SearchFrame& next = frames_[std::size_t(p + 1)];
   const Square m = f.move;
-  next.alpha = f.alpha;
-  next.beta = f.beta;
+  // The attack node below works on its frame's window, so each reply
+  // starts it afresh from this node's alpha and the least value so far.
+  int child_beta = f.beta;
   if (p == 0) current_move_.store(m, std::memory_order_relaxed);
   int minimum = kWin;
   Square best_reply = kNoSquare;
@@ -136,7 +137,9 @@ int GVVC3::defence_node(int p, int limit) {
         next.vcf_test = true;
       }
     }
-    // Counter-fours near the attack also answer it.
+  }
+  // Counter-fours near the attack also answer it, whatever the table held.
+  if (!f.five_point) {
     for (int i = f.defender_after.count; i-- > 0;) {
       const Square sq = item_square(f.defender_after[i]);
       if (board_.is_empty(sq) && item_class<D>(board_, f.defender_after[i]) >= kFour &&
@@ -178,6 +181,8 @@ int GVVC3::defence_node(int p, int limit) {
       }
       if (settings_.AllowErrorSearch) mark_errors(f, next, primary, is_primary);
       next.record = record;
+      next.alpha = f.alpha;
+      next.beta = child_beta;
       value = try_reply<A>(f, p, limit, r);
       proof_frame = &next;
     }
@@ -190,7 +195,7 @@ int GVVC3::defence_node(int p, int limit) {
       f.reply_line.clear();
       f.reply_line.push(r);
       for (const std::uint32_t sq : next.best_line) f.reply_line.push(sq);
-      next.beta = std::min(next.beta, value);
+      child_beta = std::min(child_beta, value);
       best_reply = r;
       if (value <= f.alpha) {
         history_[D][r] += history_bonus(23 - p);

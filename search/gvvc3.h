@@ -182,6 +182,9 @@ class GVVC3 {
   int level() const { return level_.load(std::memory_order_relaxed); }
   int best_value() const { return best_value_.load(std::memory_order_relaxed); }
   const MOVESET& root_moves() const { return root_moves_; }
+  // The position of the last load, as every search leaves it.
+  const Board& board() const { return board_; }
+  const ThreatLists& threats() const { return threats_; }
   SearchStatus status() const;
   // Record trees: [0] holds the proved lines of the last best-move search.
   tree& record_tree(int i) { return *records_[std::size_t(i)]; }

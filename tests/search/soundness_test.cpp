@@ -1,0 +1,131 @@
+// Every win the solver claims must be real. A claimed win is replayed
+// against every reply the rules allow; after each reply the attacker must
+// win again, by a VCF of the engine's exact search (no prunes) or, one level
+// further down, by a claimed move that survives the same test. A defender's
+// counter-four is blocked and every reply tried again.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/forbidden.h"
+#include "engine/vcf.h"
+#include "search/gvvc3.h"
+#include "tests/search/game.h"
+
+namespace gorvane {
+namespace {
+
+using test::game;
+using test::with;
+
+constexpr std::int64_t kSolveMs = 10'000;
+
+class Verifier {
+ public:
+  explicit Verifier(int depth) : vcf_(settings_) {
+    for (int i = 0; i <= depth; ++i) solvers_.push_back(std::make_unique<GVVC3>(settings_));
+  }
+
+  // Whether the side to move in g wins, checked `depth` replies deep.
+  bool wins(const MOVESET& g, int depth, std::string& why) {
+    if (exact_vcf(g)) return true;
+    GVVC3& solver = *solvers_[std::size_t(depth)];
+    solver.time_limit_ms = kSolveMs;
+    MOVESET out;
+    const int m = solver.GetBestMove(g, out);
+    // A counter-four is blocked first; the block costs no depth.
+    const bool block = solver.result_flag() == kMustBlock;
+    if (!block && solver.result_flag() != kWinFound) {
+      why = "no win after " + describe(g);
+      return false;
+    }
+    if (depth == 0 && !block) return true;
+    const MOVESET after = with(g, {Square(m)});
+    Board board = board_of(after);
+    const Color defender = after.count % 2 == 0 ? Black : White;
+    for (int r = 17; r < 256; ++r) {
+      if (board.cell(r) != EmptyCell) continue;
+      if (defender == Black && forbidden(board, Square(r)) != kAllowed) continue;
+      if (board.summary(Square(r), defender).has(kFive)) {
+        why = "the defender makes five after " + describe(after);
+        return false;
+      }
+      if (!wins(with(after, {Square(r)}), block ? depth : depth - 1, why)) return false;
+    }
+    return true;
+  }
+
+  static Board board_of(const MOVESET& g) {
+    Board board;
+    for (int i = 0; i < g.count; ++i)
+      if (g[i] && board.is_empty(Square(g[i]))) board.place(i % 2 == 0 ? Black : White, Square(g[i]));
+    return board;
+  }
+
+  static std::string describe(const MOVESET& g) {
+    std::string s;
+    for (std::uint32_t m : g) s += (m ? square_name(Square(m)) : "-") + " ";
+    return s;
+  }
+
+ private:
+  bool exact_vcf(const MOVESET& g) {
+    Board board = board_of(g);
+    vcf_.control().start(kSolveMs);
+    return vcf_.solve(g.count % 2 == 0 ? Black : White, board, 100, g.count) == kVcfFound;
+  }
+
+  Settings settings_;
+  VcfSearch vcf_;
+  std::vector<std::unique_ptr<GVVC3>> solvers_;
+};
+
+// Claimed wins in the shared puzzles (wins by threes the puzzles' own
+// engine proved) hold against every reply; the solver finds most of them.
+TEST(Soundness, SharedVctWinsAreReal) {
+  const auto positions = test::shared_positions();
+  if (positions.empty()) GTEST_SKIP() << "no shared positions";
+  Settings settings;
+  GVVC3 solver(settings);
+  solver.time_limit_ms = kSolveMs;
+  Verifier verifier(1);
+  int solved = 0, tried = 0;
+  for (const auto& p : positions) {
+    if (p.vcf) continue;
+    ++tried;
+    const MOVESET g = game(p.moves);
+    MOVESET out;
+    solver.GetBestMove(g, out);
+    if (solver.result_flag() != kWinFound) continue;
+    ++solved;
+    std::string why;
+    EXPECT_TRUE(verifier.wins(g, 1, why)) << p.moves << ": " << why;
+  }
+  EXPECT_GE(solved * 4, tried * 3) << solved << " of " << tried;
+}
+
+// Positions without a win for the side to move: the solver claims nothing,
+// or what it claims holds.
+TEST(Soundness, NoFalseWins) {
+  const char* quiet[] = {
+      "h8 h9 i9 g7",
+      "h8 i9 g9 g8 i7 j6",
+      "h8 h7 j8 i9 i8 g8 j9",
+      "h8 i7 j8 i9 i8 g8 j9 k10 h10 g11",
+  };
+  Settings settings;
+  GVVC3 solver(settings);
+  solver.time_limit_ms = 3'000;
+  Verifier verifier(1);
+  for (const char* moves : quiet) {
+    MOVESET out;
+    solver.GetBestMove(game(moves), out);
+    if (solver.result_flag() != kWinFound) continue;
+    std::string why;
+    EXPECT_TRUE(verifier.wins(game(moves), 1, why)) << moves << ": " << why;
+  }
+}
+
+}  // namespace
+}  // namespace gorvane
