@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh" >&2
-exec "${GORVANE_BUILD_DIR:-$root/build}/cli/gorvane-cli" "$@"
+exec "${GORVANE_BUILD_DIR:-$root/build}/app/gorvane" "$@"

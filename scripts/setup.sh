@@ -10,6 +10,7 @@ packages=(
   g++ cmake ninja-build python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
+  qt6-base-dev qt6-qpa-plugins fonts-noto-cjk
 )
 
 missing=()

@@ -1,0 +1,319 @@
+#include "app/board_view.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <map>
+
+#include "app/command_table.h"
+#include "app/computation.h"
+#include "app/fonts.h"
+#include "app/text_encoding.h"
+#include "engine/notation.h"
+
+namespace gorvane::app {
+namespace {
+
+QColor colour(std::uint32_t colorref) {
+  return QColor(int(colorref & 0xFF), int((colorref >> 8) & 0xFF), int((colorref >> 16) & 0xFF));
+}
+
+bool is_pass(Square sq) { return sq < 17 || column_of(sq) == 0; }
+
+QRectF box(QPoint centre, double half_width, double half_height) {
+  return QRectF(centre.x() - half_width, centre.y() - half_height, 2 * half_width, 2 * half_height);
+}
+
+// The point's name and number, "H8,136".
+QString point_tip(int row, int column) {
+  const Square sq = make_square(row, column);
+  return QString::fromStdString(square_name(sq)).toUpper() + "," + QString::number(sq);
+}
+
+}  // namespace
+
+BoardGeometry BoardGeometry::of(QSize client) {
+  BoardGeometry g;
+  g.cell = std::min(client.width(), client.height()) / 17;
+  g.origin = QPoint((client.width() - 17 * g.cell) / 2, (client.height() - 17 * g.cell) / 2);
+  return g;
+}
+
+QPoint BoardGeometry::centre(Square display) const {
+  if (is_pass(display)) return origin + QPoint(16 * cell, 16 * cell);
+  return origin + QPoint(column_of(display) * cell, row_of(display) * cell);
+}
+
+BoardView::BoardView(Document& document, const Settings& settings, const Computation& computation,
+                     const TextEncoding& encoding, QWidget* parent)
+    : QWidget(parent), document_(document), settings_(settings), computation_(computation), encoding_(encoding) {
+  setObjectName("GorvanePanel");
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(170, 170);
+}
+
+void BoardView::refresh() {
+  PositionState& position = document_.position;
+  if (!computation_.busy()) find_candidates(*position.current, position.moves, continuations_);
+  const tree& node = *position.current;
+  const auto transposed = std::count_if(continuations_.candidates.begin(), continuations_.candidates.end(),
+                                        [&](Square m) { return !node.find_child(m); });
+  emit statusText(2, QString::asprintf(" %7d/%7d", int(node.child_count + transposed),
+                                       int(node.subtree_size + continuations_.found_size)));
+  emit statusText(3, QString::asprintf(" %d", int(node.depth)));
+  emit statusText(4, QString::asprintf("%7d/ %7d", int(node.child_count), int(node.subtree_size)));
+  update();
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+  const BoardGeometry g = BoardGeometry::of(size());
+  const int cell = g.cell;
+  const PositionState& position = document_.position;
+  const QColor board = colour(settings_.BoardRGB);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(rect(), background_chosen_ ? colour(settings_.BoardBackGroundRGB) : palette().button().color());
+  if (cell < 1) return;
+  p.translate(g.origin);
+  p.fillRect(QRect(cell / 2, cell / 2, int(15.2 * cell), int(15.2 * cell)), board);
+
+  p.setPen(QPen(Qt::black, 1));
+  if (settings_.ViewBoardLines)
+    for (int k = 1; k <= 15; ++k) {
+      p.drawLine(cell, k * cell, 15 * cell, k * cell);
+      p.drawLine(k * cell, cell, k * cell, 15 * cell);
+    }
+  if (settings_.ViewBoardEdges) {
+    const int far = int(15.7 * cell);
+    p.setPen(QPen(board.lighter(150), 2));
+    p.drawLine(cell / 2, cell / 2, far, cell / 2);
+    p.drawLine(cell / 2, cell / 2, cell / 2, far);
+    p.setPen(QPen(board.darker(170), 2));
+    p.drawLine(far, cell / 2, far, far);
+    p.drawLine(cell / 2, far, far, far);
+  }
+  if (settings_.ViewBoardHearts) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (auto [r, c] : {std::pair{4, 4}, {12, 12}, {12, 4}, {4, 12}, {8, 8}})
+      p.drawEllipse(QPointF(c * cell, r * cell), cell / 8.0, cell / 8.0);
+  }
+  if (settings_.ViewBoardCoord) {
+    p.setFont(font_from_setting(settings_.FontCoord));
+    p.setPen(Qt::black);
+    for (int k = 1; k <= 15; ++k) {
+      p.drawText(QRectF((k - 0.5) * cell, 16 * cell - cell / 2.0, cell, cell), Qt::AlignCenter,
+                 QString(QChar('A' + k - 1)));
+      p.drawText(QRectF(16 * cell - cell / 2.0, (k - 0.25) * cell - cell / 4.0, cell, cell),
+                 Qt::AlignHCenter | (16 - k >= 10 ? Qt::AlignTop : Qt::AlignVCenter), QString::number(16 - k));
+    }
+  }
+  p.translate(-g.origin);
+
+  // The current line.
+  const double stone = 10.0 / 19 * cell;
+  const QFont number_font = font_from_setting(settings_.FontStoneNum);
+  for (int k = 1; k <= position.moves.count; ++k) {
+    const bool black = k % 2 == 1;
+    const QPoint c = g.centre(document_.board_square(Square(position.moves[k - 1])));
+    if (settings_.ViewBoardStones) {
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(black ? Qt::black : Qt::white);
+      p.drawEllipse(QPointF(c), stone, stone);
+    }
+    if (settings_.ViewBoardStoneNum) {
+      const bool last = k == position.moves.count;
+      const QRectF number_box = box(c, stone, stone);
+      p.setFont(number_font);
+      const QString text = QString::number(k);
+      if (last) {
+        const QRectF tight = p.boundingRect(number_box, Qt::AlignCenter, text);
+        p.fillRect(tight, black ? QColor(0, 255, 255) : QColor(255, 0, 255));
+        p.setPen(Qt::black);
+      } else {
+        p.setPen(black ? Qt::white : Qt::black);
+      }
+      p.drawText(number_box, Qt::AlignCenter, text);
+    }
+  }
+
+  // The solver's result line and marked points.
+  for (std::size_t i = 0; i < document_.result_line.size(); ++i) {
+    const QPoint c = g.centre(document_.board_square(document_.result_line[i]));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::gray);
+    p.drawEllipse(QPointF(c), stone, stone);
+    p.setFont(number_font);
+    const QString text = QString::number(i + 1);
+    const QRectF tight = p.boundingRect(box(c, stone, stone), Qt::AlignCenter, text);
+    p.fillRect(tight, colour(settings_.VCF_BackGroundRGB));
+    p.setPen(colour(settings_.VCF_FontRGB));
+    p.drawText(box(c, stone, stone), Qt::AlignCenter, text);
+  }
+  p.setFont(number_font);
+  for (Square sq : document_.marked_points) {
+    p.setPen(Qt::red);
+    p.drawText(box(g.centre(document_.board_square(sq)), 7.0 / 19 * cell, 7.0 / 19 * cell), Qt::AlignCenter, "x");
+  }
+
+  const double dot = 4.0 / 19 * cell;
+  const bool white_to_move = position.moves.count % 2 == 1;
+  auto small_circle = [&](Square library_square, const QColor& fill) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill);
+    p.drawEllipse(QPointF(g.centre(document_.board_square(library_square))), dot, dot);
+  };
+  if (!computation_.busy()) {
+    const tree& node = *position.current;
+    p.setFont(font_from_setting(settings_.FontBoardText));
+    for (const tree* child : node.children()) {
+      if (child->board_text().empty()) {
+        small_circle(child->move, white_to_move ? Qt::white : Qt::black);
+      } else {
+        const QPoint c = g.centre(document_.board_square(child->move));
+        const QString text = encoding_.decode(child->board_text());
+        const QRectF text_box = box(c, 12.0 / 19 * cell, 12.0 / 19 * cell);
+        p.fillRect(p.boundingRect(text_box, Qt::AlignCenter, text), board);
+        p.setPen(Qt::black);
+        p.drawText(text_box, Qt::AlignCenter, text);
+      }
+    }
+    auto transposed = [&](const std::vector<Square>& list, const QColor& to_white, const QColor& to_black) {
+      for (Square m : list)
+        if (!is_pass(m) && !node.find_child(m)) small_circle(m, white_to_move ? to_white : to_black);
+    };
+    transposed(continuations_.from_equal, QColor(0, 255, 0), QColor(0, 0, 255));
+    transposed(continuations_.from_extended, QColor(0x88, 0xFF, 0x88), QColor(0x88, 0x88, 0xFF));
+  } else if (settings_.ShowStatus) {
+    for (Square sq : live.line) small_circle(sq, Qt::blue);
+    if (live.attack != kNoSquare) small_circle(live.attack, Qt::red);
+    if (live.defence != kNoSquare) small_circle(live.defence, Qt::green);
+  }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  if (computation_.busy()) return;
+  const BoardGeometry g = BoardGeometry::of(size());
+  if (g.cell < 1) return;
+  const QPoint at = event->position().toPoint();
+  const int row = g.row_at(at), column = g.column_at(at);
+  if (event->button() == Qt::LeftButton) {
+    if (row < 1 || row > 16 || column < 1 || column > 16) return;
+    left_click(row, column, event->modifiers() & Qt::ControlModifier);
+  } else if (event->button() == Qt::RightButton) {
+    if (settings_.UsingContextMenu) return;
+    if (!(event->modifiers() & Qt::ControlModifier)) document_.take_back();
+  } else {
+    return;
+  }
+  document_.clear_result();
+  setFocus();
+  emit positionChanged();
+  point_at_continuation();
+}
+
+void BoardView::left_click(int row, int column, bool control) {
+  if (row == 16 || column == 16) {
+    if (document_.writable && document_.pass()) emit libraryEdited();
+    return;
+  }
+  const Square board_square = make_square(row, column);
+  if (control) {
+    edit_board_text(board_square);
+    return;
+  }
+  const bool was_changed = document_.position.changed;
+  if (document_.position.play_square(board_square) && !was_changed && document_.position.changed)
+    emit libraryEdited();
+}
+
+void BoardView::edit_board_text(Square board_square) {
+  PositionState& position = document_.position;
+  const Square m = document_.library_square(board_square);
+  if (position.moves.contains(m) || position.moves.count == MOVESET::kCapacity) return;
+  tree* node = position.current->add_child(m);
+  if (!node) return;
+  position.moves.push(m);
+  position.current = node;
+  position.changed = true;
+  document_.restructured = true;
+  emit libraryEdited();
+  bool ok = false;
+  const QString text = QInputDialog::getText(this, "Gorvane-Edit Board Text", "", QLineEdit::Normal,
+                                             encoding_.decode(node->board_text()), &ok);
+  if (ok) node->set_text(encoding_.encode(text).substr(0, 4));
+  document_.take_back();
+}
+
+void BoardView::point_at_continuation() {
+  const tree& node = *document_.position.current;
+  const tree* next = node.child_count == 1 ? node.first_child : node.remembered_child();
+  if (next && !is_pass(next->move)) {
+    const QPoint c = BoardGeometry::of(size()).centre(document_.board_square(next->move));
+    QCursor::setPos(mapToGlobal(c + QPoint(3, -3)));
+  }
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (computation_.busy() || event->button() != Qt::LeftButton) return;
+  const BoardGeometry g = BoardGeometry::of(size());
+  const QPoint at = event->position().toPoint();
+  const int row = g.row_at(at), column = g.column_at(at);
+  if (row >= 1 && row <= 15 && column >= 1 && column <= 15) emit commandRequested(kSolve);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  if (computation_.busy() || !settings_.ViewBoardToolTip) return;
+  const BoardGeometry g = BoardGeometry::of(size());
+  if (g.cell < 1) return;
+  const QPoint at = event->position().toPoint();
+  const int row = g.row_at(at), column = g.column_at(at);
+  if (row >= 1 && row <= 15 && column >= 1 && column <= 15)
+    QToolTip::showText(event->globalPosition().toPoint() - QPoint(2, 2), point_tip(row, column), this);
+  else
+    QToolTip::hideText();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  const bool delete_key = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+  if (!delete_key || computation_.busy() || document_.position.moves.count < 1) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (QMessageBox::question(this, "Info", "Are you sure to delete branch?",
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+    return;
+  const Square m = document_.position.current->move;
+  document_.take_back();
+  document_.position.current->delete_child(m);
+  document_.position.changed = true;
+  emit libraryEdited();
+  emit positionChanged();
+}
+
+void BoardView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!settings_.UsingContextMenu || computation_.busy()) return;
+  QMenu menu(this);
+  std::map<std::string_view, QMenu*> submenus;
+  for (const ContextEntry& entry : context_menu()) {
+    QMenu* into = &menu;
+    if (!entry.submenu.empty()) {
+      auto [it, added] = submenus.try_emplace(entry.submenu, nullptr);
+      if (added) it->second = menu.addMenu(QString::fromUtf8(entry.submenu.data(), qsizetype(entry.submenu.size())));
+      into = it->second;
+    }
+    const int id = entry.id;
+    into->addAction(QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())), this,
+                    [this, id] { emit commandRequested(id); });
+  }
+  menu.exec(event->globalPos());
+}
+
+}  // namespace gorvane::app

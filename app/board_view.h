@@ -1,0 +1,83 @@
+#pragma once
+
+// The board: the current line's stones and numbers, the library's
+// continuations (board texts or dots), the transposed continuations, the
+// solver's result line and marked points, and the live search line. Clicks
+// play moves through the view transform, a right click takes one back.
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "app/document.h"
+#include "engine/settings.h"
+#include "library/transposition.h"
+
+namespace gorvane::app {
+
+class Computation;
+class TextEncoding;
+
+// Where the 17 x 17 cells of the drawing sit in a client area: point (row,
+// column) has its centre at origin + (column, row) * cell; the pass is drawn
+// at (16, 16), below and right of the board.
+struct BoardGeometry {
+  int cell = 0;
+  QPoint origin;
+
+  static BoardGeometry of(QSize client);
+  QPoint centre(Square display) const;
+  // Row and column under a client position (0 and 16 are the margins).
+  int row_at(QPoint p) const { return (p.y() - origin.y() + cell / 2) / cell; }
+  int column_at(QPoint p) const { return (p.x() - origin.x() + cell / 2) / cell; }
+};
+
+// What the search shows while it runs, filled from the solver's status.
+struct LiveSearch {
+  std::vector<Square> line;
+  Square attack = kNoSquare;
+  Square defence = kNoSquare;
+};
+
+class BoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  BoardView(Document& document, const Settings& settings, const Computation& computation,
+            const TextEncoding& encoding, QWidget* parent = nullptr);
+
+  // Re-reads the position after any change: continuations, counts.
+  void refresh();
+  void set_background_chosen(bool chosen) { background_chosen_ = chosen; }
+  LiveSearch live;
+
+  QSize sizeHint() const override { return {480, 480}; }
+
+ signals:
+  void commandRequested(int id);
+  void positionChanged();
+  void libraryEdited();
+  void statusText(int pane, const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void left_click(int row, int column, bool control);
+  void edit_board_text(Square board_square);
+  void point_at_continuation();
+
+  Document& document_;
+  const Settings& settings_;
+  const Computation& computation_;
+  const TextEncoding& encoding_;
+  TranspositionTable continuations_;
+  bool background_chosen_ = false;
+};
+
+}  // namespace gorvane::app

@@ -1,0 +1,79 @@
+#include "app/comment_panel.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QSplitter>
+
+#include "app/fonts.h"
+#include "app/text_encoding.h"
+#include "library/tree.h"
+
+namespace gorvane::app {
+namespace {
+
+// Sizes for a splitter whose first pane takes ratio/1024 of the length.
+QList<int> shares(int ratio) { return {std::clamp(ratio, 0, 1024), 1024 - std::clamp(ratio, 0, 1024)}; }
+
+}  // namespace
+
+CommentPanel::CommentPanel(const Settings& settings, const TextEncoding& encoding, QWidget* parent)
+    : QWidget(parent), settings_(settings), encoding_(encoding) {
+  setObjectName("SamplerComments");
+  columns_ = new QSplitter(Qt::Horizontal, this);
+  for (int column = 0; column < 2; ++column) {
+    pairs_[std::size_t(column)] = new QSplitter(Qt::Vertical, columns_);
+    for (int row = 0; row < 2; ++row) {
+      auto* box = new QPlainTextEdit(pairs_[std::size_t(column)]);
+      boxes_[std::size_t(column * 2 + row)] = box;
+    }
+    pairs_[std::size_t(column)]->setSizes(shares(settings.nSplitterPosRatioB));
+  }
+  columns_->setSizes(shares(settings.nSplitterPosRatioA));
+  boxes_[Title]->setObjectName("title");
+  boxes_[Body]->setObjectName("body");
+  boxes_[Info]->setObjectName("info");
+  boxes_[CommentBox]->setObjectName("comment");
+  for (Box box : {Title, Body})
+    connect(boxes_[box], &QPlainTextEdit::textChanged, this, &CommentPanel::report_edit);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(columns_);
+  apply_settings();
+}
+
+void CommentPanel::apply_settings() {
+  const QFont font = font_from_setting(settings_.FontEditBox);
+  for (QPlainTextEdit* box : boxes_) box->setFont(font);
+  boxes_[Title]->setVisible(settings_.ViewCommentTitle != 0);
+  boxes_[Body]->setVisible(settings_.ViewCommentBody != 0);
+  boxes_[Info]->setVisible(settings_.ViewCommentInfo != 0);
+}
+
+void CommentPanel::set_text(Box box, const QString& text) {
+  showing_ = true;
+  boxes_[box]->setPlainText(text);
+  showing_ = false;
+}
+
+QString CommentPanel::text(Box box) const { return boxes_[box]->toPlainText(); }
+
+void CommentPanel::show_comment(std::string_view title, std::string_view body) {
+  // The Windows programs that share these files break lines with CR LF.
+  set_text(Title, encoding_.decode(title).replace("\r\n", "\n"));
+  set_text(Body, encoding_.decode(body).replace("\r\n", "\n"));
+}
+
+std::string CommentPanel::comment_bytes(const std::string& title, const std::string& body) {
+  std::string bytes = title.substr(0, 255);
+  if (!body.empty()) bytes += kCommentBodySeparator + body.substr(0, 255);
+  return bytes;
+}
+
+void CommentPanel::report_edit() {
+  if (showing_) return;
+  const auto bytes_of = [&](Box box) { return encoding_.encode(text(box).replace("\n", "\r\n")); };
+  const std::string bytes = comment_bytes(bytes_of(Title), bytes_of(Body));
+  if (!bytes.empty()) emit commentEdited(bytes);
+}
+
+}  // namespace gorvane::app

@@ -1,0 +1,56 @@
+#pragma once
+
+// The comment panel: title and body of the current node's comment on the
+// left, the info box and the comment box on the right, each pair split
+// horizontally and the two columns split vertically.
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "engine/settings.h"
+
+class QPlainTextEdit;
+class QSplitter;
+
+namespace gorvane::app {
+
+class TextEncoding;
+
+class CommentPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum Box { Title = 0, Body = 1, Info = 2, CommentBox = 3 };
+
+  CommentPanel(const Settings& settings, const TextEncoding& encoding, QWidget* parent = nullptr);
+
+  // Shows a text without reporting it as an edit.
+  void set_text(Box box, const QString& text);
+  QString text(Box box) const;
+  // Shows the node's comment bytes (title, then the 0x08 byte and the body).
+  void show_comment(std::string_view title, std::string_view body);
+  // Box visibility and fonts from the settings.
+  void apply_settings();
+
+  // The comment the title and body make, in the library's bytes: the title,
+  // then the 0x08 byte and the body when there is one; each part at most
+  // 255 bytes. Empty when both are empty.
+  static std::string comment_bytes(const std::string& title, const std::string& body);
+
+ signals:
+  // The title or body was edited; bytes is the comment to store.
+  void commentEdited(const std::string& bytes);
+
+ private:
+  void report_edit();
+
+  const Settings& settings_;
+  const TextEncoding& encoding_;
+  std::array<QPlainTextEdit*, 4> boxes_{};
+  QSplitter* columns_ = nullptr;
+  std::array<QSplitter*, 2> pairs_{};
+  bool showing_ = false;
+};
+
+}  // namespace gorvane::app

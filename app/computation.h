@@ -1,0 +1,57 @@
+#pragma once
+
+// The one computation the workbench runs beside its window: a worker thread
+// started by a command, three stop requests the window may raise while it
+// runs, and a signal on the window's thread when it has ended. The busy flag
+// is set before the thread starts and cleared by the thread as its last act.
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace gorvane::app {
+
+enum class StopRequest { All, Parent, Point };
+
+class Computation : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Control {
+    std::atomic<bool> stop_all{false};
+    std::atomic<bool> stop_parent{false};
+    std::atomic<bool> stop_point{false};
+  };
+  using Job = std::function<void(Control&)>;
+
+  explicit Computation(QObject* parent = nullptr);
+  ~Computation() override;
+
+  bool busy() const { return busy_.load(); }
+  // Runs job on the worker at the priority the ThreadPriority setting names.
+  // Refused while another computation runs. on_stop, when given, is called
+  // on this thread with every stop request (to tell a solver at once).
+  bool start(Job job, int thread_priority, std::function<void()> on_stop = {});
+  // Only while busy; false, changing nothing, otherwise.
+  bool request_stop(StopRequest request);
+  // Blocks until the worker has ended (for the exit path and the tests).
+  void wait();
+  // Seconds since the computation started, counted by the window's timer.
+  int seconds = 0;
+
+  // The nice value for a ThreadPriority setting: idle below normal priority;
+  // Linux lets an ordinary user lower a thread's priority but not raise it.
+  static int nice_value(int thread_priority);
+
+ signals:
+  void finished();
+
+ private:
+  std::atomic<bool> busy_{false};
+  Control control_;
+  std::function<void()> on_stop_;
+  std::thread worker_;
+};
+
+}  // namespace gorvane::app

@@ -1,0 +1,677 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/board_view.h"
+#include "app/command_table.h"
+#include "app/comment_panel.h"
+#include "app/desktop_entry.h"
+#include "app/fonts.h"
+#include "app/toolbar_icons.h"
+#include "engine/notation.h"
+#include "library/forum_codes.h"
+#include "library/marks.h"
+#include "library/read_report.h"
+#include "library/text_codes.h"
+#include "library/tree_code.h"
+#include "search/gvvc3.h"
+
+namespace gorvane::app {
+namespace {
+
+QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+struct ToolbarEntry {
+  const char* name;
+  int width;
+  std::int32_t Settings::*shown;  // nullptr: always shown
+  std::array<int, 7> ids;         // zero-padded
+};
+
+constexpr std::array<ToolbarEntry, 8> kToolbars = {{
+    {"File", 72, nullptr, {kNewFile, kOpenFile, kSave}},
+    {"Edit", 72, &Settings::ViewToolBarEdit, {kWritableToggle, kStartToggle, kMarkToggle}},
+    {"Navigate", 144, &Settings::ViewToolBarNavi,
+     {kFirstMove, kPreviousBranch, kBackMove, kForwardMove, kNextBranch, kLastMove}},
+    {"Navigate Branch", 48, &Settings::ViewToolBarNavi, {kJumpBack, kJumpForward}},
+    {"Direction", 96, &Settings::ViewToolBarTran, {kFaceUp, kFaceRight, kFaceDown, kFaceLeft}},
+    {"Flip & Rotate", 168, &Settings::ViewToolBarTran,
+     {kRotateRight, kRotateLeft, kRotate180, kFlipLeftRight, kFlipUpDown, kFlip135, kFlip45}},
+    {"Find", 168, &Settings::ViewToolBarFind,
+     {kFindComments, kFindMoveNumber, kFindStarts, kFindMarks, kFindSamePositions, kFindPrevious, kFindNext}},
+    {"Solver", 144, &Settings::ViewToolBarSolv,
+     {kVctSettings, kSolve, kBestMove, kScanThisPosition, kScanAllBranches, kStopAll}},
+}};
+
+constexpr std::array kCheckButtons = {kWritableToggle, kStartToggle,   kMarkToggle,  kFaceUp,   kFaceRight,
+                                      kFaceDown,       kFaceLeft,      kRotate180,   kFlipLeftRight, kFlip135,
+                                      kFlipUpDown,     kFlip45};
+
+constexpr std::array kTransformButtons = {kFaceUp,        kFaceRight,  kFaceDown,   kFaceLeft, kRotate180,
+                                          kFlipLeftRight, kFlip135,    kFlipUpDown, kFlip45};
+
+// Sizes for a splitter whose first pane takes ratio/1024 of the length.
+QList<int> shares(int ratio) { return {std::clamp(ratio, 0, 1024), 1024 - std::clamp(ratio, 0, 1024)}; }
+
+}  // namespace
+
+// What the worker hands back to the window's thread.
+struct MainWindow::SearchResult {
+  int mode = kModeSolve;
+  int move = 0;
+  int flag = kNothingProved;
+  std::vector<Square> line;
+};
+
+MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, TextEncoding encoding,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      settings_(settings),
+      settings_path_(std::move(settings_path)),
+      encoding_(std::move(encoding)),
+      result_(std::make_unique<SearchResult>()) {
+  setObjectName("Gorvane");
+  setWindowTitle("Gorvane");
+  ask = [this](const QString& question) {
+    return QMessageBox::question(this, "Info", question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  };
+  comments_ = new CommentPanel(settings_, encoding_);
+  board_ = new BoardView(document_, settings_, computation_, encoding_);
+  splitter_ = new QSplitter(Qt::Horizontal);
+  splitter_->addWidget(board_);
+  splitter_->addWidget(comments_);
+  splitter_->setHandleWidth(12);
+  splitter_->setContentsMargins(8, 8, 8, 8);
+  setCentralWidget(splitter_);
+  build_handlers();
+  build_menus();
+  build_toolbars();
+  build_status_bar();
+  apply_view_settings();
+  set_writable(true);
+  resize(settings_.SizeX, settings_.SizeY);
+
+  connect(board_, &BoardView::commandRequested, this, &MainWindow::dispatch);
+  connect(board_, &BoardView::positionChanged, this, &MainWindow::refresh);
+  connect(board_, &BoardView::libraryEdited, this, &MainWindow::library_edited);
+  connect(board_, &BoardView::statusText, this, &MainWindow::set_status);
+  connect(comments_, &CommentPanel::commentEdited, this, [this](const std::string& bytes) {
+    document_.position.current->set_comment(bytes);
+    library_edited();
+  });
+  connect(&computation_, &Computation::finished, this, &MainWindow::search_finished, Qt::QueuedConnection);
+  startTimer(1000);
+  refresh();
+}
+
+MainWindow::~MainWindow() {
+  computation_.request_stop(StopRequest::All);
+  computation_.wait();
+}
+
+QAction* MainWindow::action(int id) const {
+  const auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QString MainWindow::status_text(int pane) const { return panes_[std::size_t(pane)]->text(); }
+
+void MainWindow::set_status(int pane, const QString& text) { panes_[std::size_t(pane)]->setText(text); }
+
+void MainWindow::set_info(const QString& text) { comments_->set_text(CommentPanel::Info, text); }
+
+// --- Building -----------------------------------------------------------------
+
+void MainWindow::build_menus() {
+  for (const MenuEntry& menu : menus()) {
+    QMenu* bar_menu = menu.on_menu_bar ? menuBar()->addMenu(text_of(menu.title)) : nullptr;
+    std::map<std::string_view, QMenu*> submenus;
+    for (const CommandEntry& entry : menu.commands) {
+      QAction*& action = actions_[entry.id];
+      if (!action) {
+        action = new QAction(text_of(entry.text), this);
+        QList<QKeySequence> keys;
+        for (const QString& key : text_of(entry.keys).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
+        action->setShortcuts(keys);
+        action->setEnabled(guarded_.contains(entry.id) || unguarded_.contains(entry.id));
+        const int id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] { dispatch(id); });
+        addAction(action);  // accelerators live whether or not a menu shows the item
+      }
+      if (!bar_menu) continue;
+      QMenu* into = bar_menu;
+      if (!entry.submenu.empty()) {
+        auto [it, added] = submenus.try_emplace(entry.submenu, nullptr);
+        if (added) it->second = bar_menu->addMenu(text_of(entry.submenu));
+        into = it->second;
+      }
+      into->addAction(action);
+    }
+  }
+  for (int id : kCheckButtons) actions_.at(id)->setCheckable(true);
+  for (const Toggle& t : toggles_) {
+    actions_.at(t.id)->setCheckable(true);
+    actions_.at(t.id)->setChecked(settings_.*t.member != 0);
+  }
+}
+
+void MainWindow::build_toolbars() {
+  for (std::size_t band = 0; band < kToolbars.size(); ++band) {
+    const ToolbarEntry& entry = kToolbars[band];
+    QToolBar* bar = addToolBar(entry.name);
+    bar->setObjectName(entry.name);
+    bar->setIconSize(QSize(20, 20));
+    bar->setMinimumWidth(entry.width);
+    for (int id : entry.ids) {
+      if (id == 0) break;
+      QAction* a = actions_.at(id);
+      a->setIcon(toolbar_icon(id));
+      a->setToolTip(a->text());
+      a->setStatusTip(a->text());
+      bar->addAction(a);
+    }
+    toolbars_[band] = bar;
+  }
+}
+
+void MainWindow::build_status_bar() {
+  const QFontMetrics metrics(statusBar()->font());
+  constexpr std::array<const char*, 8> kWidest = {"",    "Writable", "000/0000000", "000", "000/0000000",
+                                                  "Level:00", "Nodes:00000000", " 00:00:00 "};
+  for (std::size_t pane = 0; pane < panes_.size(); ++pane) {
+    panes_[pane] = new QLabel;
+    panes_[pane]->setObjectName(QString("pane%1").arg(pane));
+    if (pane == 0) {
+      statusBar()->addWidget(panes_[pane], 1);
+    } else {
+      panes_[pane]->setMinimumWidth(metrics.horizontalAdvance(kWidest[pane]) + 8);
+      statusBar()->addPermanentWidget(panes_[pane]);
+    }
+  }
+  connect(statusBar(), &QStatusBar::messageChanged, panes_[0], &QLabel::setText);
+}
+
+void MainWindow::build_handlers() {
+  auto nav = [this](auto step) { return [this, step] { step(document_.position); navigated(); }; };
+  guarded_ = {
+      {kNewFile, [this] { new_library(); }},
+      {kOpenFile, [this] { open_dialog(); }},
+      {kMergeFile, [this] { merge_dialog(); }},
+      {kSave, [this] { save(); }},
+      {kSaveAs, [this] { save_as(); }},
+      {kSaveBranchAs, [this] { save_branch_as(); }},
+      {kExit, [this] { close(); }},
+      {kBestMove, [this] { solver().excluded.clear(); run_search(kModeBestMove); }},
+      {kNextBestMove, [this] { next_best_move(); }},
+      {kSolve, [this] { run_search(kModeSolve); }},
+      {kPass, [this] { if (document_.pass()) library_edited(); navigated(); }},
+      {kStopPoint, [] {}},
+      {kStopParent, [] {}},
+      {kStopAll, [] {}},
+      {kFirstMove, nav([](PositionState& p) { p.first_move(); })},
+      {kPreviousBranch, nav([](PositionState& p) { p.previous_branch(); })},
+      {kBackMove, nav([](PositionState& p) { p.previous_move(); })},
+      {kForwardMove, nav([](PositionState& p) { p.next_move(); })},
+      {kNextBranch, nav([](PositionState& p) { p.next_branch(); })},
+      {kLastMove, nav([](PositionState& p) { p.last_move(); })},
+      {kLastSearchNode, nav([](PositionState& p) { p.go_to_last_search_node(); })},
+      {kJumpForward, nav([](PositionState& p) { p.jump(+1); })},
+      {kJumpBack, nav([](PositionState& p) { p.jump(-1); })},
+      {kFlipLeftRight, nav([](PositionState& p) { p.apply_view(1); })},
+      {kFlip135, nav([](PositionState& p) { p.apply_view(3); })},
+      {kFlipUpDown, nav([](PositionState& p) { p.apply_view(5); })},
+      {kFlip45, nav([](PositionState& p) { p.apply_view(7); })},
+      {kRotateRight, nav([](PositionState& p) { p.rotate(2); })},
+      {kRotate180, nav([](PositionState& p) { p.rotate(4); })},
+      {kRotateLeft, nav([](PositionState& p) { p.rotate(6); })},
+      {kFaceUp, nav([](PositionState& p) { p.face(0); })},
+      {kFaceRight, nav([](PositionState& p) { p.face(1); })},
+      {kFaceDown, nav([](PositionState& p) { p.face(2); })},
+      {kFaceLeft, nav([](PositionState& p) { p.face(3); })},
+      {kFindSamePositions, [this] { find_same_positions(); }},
+      {kFindNext, [this] { step_found(+1); }},
+      {kFindPrevious, [this] { step_found(-1); }},
+      {kWritableToggle, [this] { set_writable(actions_.at(kWritableToggle)->isChecked()); }},
+      {kStartToggle, [this] {
+         document_.position.current->set(kStartFlag, actions_.at(kStartToggle)->isChecked());
+         library_edited();
+       }},
+      {kMarkToggle, [this] {
+         document_.position.current->set(kMarkFlag, actions_.at(kMarkToggle)->isChecked());
+         library_edited();
+       }},
+      {kAssociateFiles, [this] { associate_files(); }},
+      {kBoardColour, [this] { choose_colour(&Settings::BoardRGB, false); }},
+      {kBackgroundColour, [this] { choose_colour(&Settings::BoardBackGroundRGB, true); }},
+      {kVcfBackgroundColour, [this] { choose_colour(&Settings::VCF_BackGroundRGB, false); }},
+      {kVcfFontColour, [this] { choose_colour(&Settings::VCF_FontRGB, false); }},
+      {kFontBoardText, [this] { choose_font(&Settings::FontBoardText); }},
+      {kFontStoneNum, [this] { choose_font(&Settings::FontStoneNum); }},
+      {kFontCoord, [this] { choose_font(&Settings::FontCoord); }},
+      {kCopyLine, [this] { QApplication::clipboard()->setText(text_of(encode_renju2002(document_.position.moves))); }},
+      {kPasteLine, [this] {
+         std::string error;
+         if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), error))
+           library_edited();
+         navigated();
+       }},
+      {32948, [this] { show_code(renlib_applet(document_.position.moves)); }},
+      {32952, [this] { show_code(renlib_ubb(document_.position.moves)); }},
+      {32951, [this] { show_code(rena_ubb(encode_tree_code(*document_.position.current, document_.position.moves))); }},
+      {32891, [this] { show_code(encode_renju2002(document_.position.moves)); }},
+      {33168, [this] { show_code(move_number_list(document_.position.moves)); }},
+      {32892, [this] { input_code(false); }},
+      {33167, [this] { input_code(true); }},
+      {33065, [this] { collect(&GVVC3::CollectVcfDefendMoves); }},
+      {33066, [this] { collect(&GVVC3::CollectVcfDefendArea); }},
+      {32887, [this] { collect(&GVVC3::CollectVc2DefendMoves); }},
+      {32884, [this] { collect(&GVVC3::CollectVctAttackMoves); }},
+      {32992, [this] { collect(&GVVC3::CollectHiddenFourMoves); }},
+      {33044, [this] { collect(&GVVC3::CollectHiddenThreeMoves); }},
+      {33039, [this] { collect(&GVVC3::CollectWhiteForbiddenAttacks); }},
+      {33041, [this] { collect(&GVVC3::CollectBlackUnforbidMoves); }},
+      {33048, [this] { collect(&GVVC3::CollectGoodMoves); }},
+      {33063, [this] { collect(&GVVC3::CollectVctDefendMoves); }},
+      {33064, [this] { collect(&GVVC3::CollectVctDefendArea); }},
+      {32875, [this] { if (document_.position.shift(0, -1)) library_edited(); navigated(); }},
+      {32876, [this] { if (document_.position.shift(0, 1)) library_edited(); navigated(); }},
+      {32877, [this] { if (document_.position.shift(-1, 0)) library_edited(); navigated(); }},
+      {32878, [this] { if (document_.position.shift(1, 0)) library_edited(); navigated(); }},
+  };
+  toggles_ = {
+      {kBoardCoord, &Settings::ViewBoardCoord},      {kBoardLines, &Settings::ViewBoardLines},
+      {kBoardStones, &Settings::ViewBoardStones},    {kBoardEdges, &Settings::ViewBoardEdges},
+      {kBoardHearts, &Settings::ViewBoardHearts},    {kBoardStoneNum, &Settings::ViewBoardStoneNum},
+      {kCommentTitle, &Settings::ViewCommentTitle},  {kCommentBody, &Settings::ViewCommentBody},
+      {kCommentInfo, &Settings::ViewCommentInfo},    {kCommentPanel, &Settings::ViewComment},
+      {kToolBarFile, &Settings::ViewToolBarFile},    {kToolBarEdit, &Settings::ViewToolBarEdit},
+      {kToolBarMove, &Settings::ViewToolBarMove},    {kToolBarNavi, &Settings::ViewToolBarNavi},
+      {kToolBarSolv, &Settings::ViewToolBarSolv},    {kToolBarFind, &Settings::ViewToolBarFind},
+      {kToolBarTran, &Settings::ViewToolBarTran},    {kTopmostWindow, &Settings::ViewTopestWindow},
+      {kDrawMoveValue, &Settings::DrawMoveValue},
+  };
+  for (const Toggle& t : toggles_) unguarded_[t.id] = [this, t] { toggle(t); };
+  unguarded_[kFontEditBox] = [this] { choose_font(&Settings::FontEditBox); };
+}
+
+// --- Dispatch -----------------------------------------------------------------
+
+void MainWindow::dispatch(int id) {
+  if (const auto it = unguarded_.find(id); it != unguarded_.end()) {
+    it->second();
+    return;
+  }
+  const bool stop = id == kStopAll || id == kStopParent || id == kStopPoint;
+  if (computation_.busy()) {
+    if (stop)
+      computation_.request_stop(id == kStopAll ? StopRequest::All
+                                : id == kStopParent ? StopRequest::Parent
+                                                    : StopRequest::Point);
+    else if (action(id) && action(id)->isCheckable())
+      update_transform_buttons();  // a dropped toggle keeps its button as it was
+    return;
+  }
+  if (const auto it = guarded_.find(id); it != guarded_.end()) it->second();
+}
+
+bool MainWindow::start_computation(Computation::Job job, std::function<void()> on_finish) {
+  on_finish_ = std::move(on_finish);
+  const bool started = computation_.start(std::move(job), settings_.ThreadPriority, [this] {
+    if (solver_) solver_->request_stop();
+  });
+  if (started) board_->update();
+  return started;
+}
+
+void MainWindow::search_finished() {
+  computation_.wait();
+  board_->live = {};
+  if (auto finish = std::exchange(on_finish_, {})) finish();
+  refresh();
+}
+
+// --- Position changes -----------------------------------------------------------
+
+void MainWindow::refresh() {
+  const tree& node = *document_.position.current;
+  if (!computation_.busy()) {
+    comments_->show_comment(node.comment_title(), node.comment_body());
+    if (node.has_comment() && node.comment().find(kCommentBodySeparator) == std::string_view::npos)
+      comments_->show_comment(node.comment(), {});
+  }
+  actions_.at(kStartToggle)->setChecked(node.has(kStartFlag));
+  actions_.at(kMarkToggle)->setChecked(node.has(kMarkFlag));
+  update_transform_buttons();
+  const QString name = text_of(document_.file.name.filename().string());
+  setWindowTitle(name.isEmpty() ? "Gorvane" : text_of(document_.title()));
+  board_->refresh();
+}
+
+void MainWindow::navigated() {
+  document_.clear_result();
+  refresh();
+}
+
+void MainWindow::library_edited() {
+  actions_.at(kSave)->setEnabled(true);
+}
+
+void MainWindow::update_transform_buttons() {
+  for (int id : kTransformButtons) actions_.at(id)->setChecked(false);
+  const int view = document_.position.view;
+  if (view % 2 == 0)
+    actions_.at(kFaceUp + view / 2)->setChecked(true);
+  else
+    actions_.at(kFlipLeftRight + (view - 1) / 2)->setChecked(true);
+}
+
+void MainWindow::set_writable(bool writable) {
+  document_.writable = writable;
+  actions_.at(kWritableToggle)->setChecked(writable);
+  actions_.at(kStartToggle)->setEnabled(writable);
+  actions_.at(kMarkToggle)->setEnabled(writable);
+  for (QAction* menu : menuBar()->actions()) menu->setEnabled(writable);
+  set_status(1, writable ? " Writable" : "Read only");
+}
+
+// --- Files ------------------------------------------------------------------------
+
+bool MainWindow::open_library(const QString& path) {
+  std::string error;
+  if (!document_.open(path.toStdString(), error)) {
+    QMessageBox::warning(this, "Info", text_of(error));
+    return false;
+  }
+  actions_.at(kSave)->setEnabled(true);
+  navigated();
+  return true;
+}
+
+bool MainWindow::play_moves(const QString& moves) {
+  const MoveList list = parse_moves(moves.toStdString());
+  bool played = list.ok();
+  for (const Square sq : list.moves) played = played && document_.position.play_square(sq);
+  if (document_.position.changed) library_edited();
+  navigated();
+  return played;
+}
+
+bool MainWindow::save_first() {
+  if (!document_.asks_to_save()) return true;
+  const auto answer = ask("Do you want to save the file?");
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Yes) save();
+  return true;
+}
+
+void MainWindow::new_library() {
+  if (!save_first()) return;
+  gorvane::new_library(document_.position, document_.file);
+  document_.restructured = false;
+  document_.found.clear();
+  navigated();
+}
+
+void MainWindow::open_dialog() {
+  if (!save_first()) return;
+  const QString path = QFileDialog::getOpenFileName(this, "Open", {},
+                                                    "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)");
+  if (!path.isEmpty()) open_library(path);
+}
+
+void MainWindow::merge_dialog() {
+  const QString path = QFileDialog::getOpenFileName(this, "Merge", {},
+                                                    "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)");
+  if (path.isEmpty()) return;
+  ReadReport report;
+  std::string error;
+  if (!merge_file(document_.position, path.toStdString(), report, error)) {
+    QMessageBox::warning(this, "Info", text_of(error));
+    return;
+  }
+  document_.position.changed = true;
+  library_edited();
+  navigated();
+}
+
+bool MainWindow::save() {
+  if (document_.file.name.empty()) {
+    save_as();
+    return !document_.modified();
+  }
+  std::string error;
+  if (!gorvane::save(document_.position, document_.file, error)) {
+    QMessageBox::warning(this, "Info", text_of(error));
+    return false;
+  }
+  document_.position.changed = false;
+  actions_.at(kSave)->setEnabled(false);
+  set_info(QString("Saved in %1").arg(text_of(document_.file.name.string())));
+  return true;
+}
+
+void MainWindow::save_as() {
+  const QString path = QFileDialog::getSaveFileName(this, "Save As", {}, "Renju library (*.lib);;Position (*.pos)");
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!gorvane::save_as(document_.position, document_.file, path.toStdString(), error)) {
+    QMessageBox::warning(this, "Info", text_of(error));
+    return;
+  }
+  document_.position.changed = false;
+  document_.restructured = false;
+  actions_.at(kSave)->setEnabled(false);
+  refresh();
+}
+
+void MainWindow::save_branch_as() {
+  const QString path = QFileDialog::getSaveFileName(this, "Save Branch As", {}, "Renju library (*.lib)");
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!gorvane::save_branch_as(*document_.position.current, path.toStdString(), error))
+    QMessageBox::warning(this, "Info", text_of(error));
+}
+
+// --- Find -------------------------------------------------------------------------
+
+void MainWindow::find_same_positions() {
+  document_.found = find_equal_positions(*document_.position.current, document_.position.view);
+  document_.found_index = 0;
+  if (!document_.found.empty()) document_.position.go_to_entry(document_.found.front());
+  navigated();
+  set_info(QString("find %1 same positions").arg(document_.found.size()));
+}
+
+void MainWindow::step_found(int delta) {
+  const std::size_t count = document_.found.size();
+  if (count == 0) return;
+  document_.found_index = (document_.found_index + count + std::size_t(delta + int(count))) % count;
+  document_.position.go_to_entry(document_.found[document_.found_index]);
+  navigated();
+  set_info(QString::asprintf("this is  %d/%d ", int(document_.found_index + 1), int(count)));
+}
+
+// --- Settings -----------------------------------------------------------------------
+
+void MainWindow::persist_settings() {
+  std::string error;
+  save_settings(settings_, settings_path_, error);
+}
+
+void MainWindow::apply_view_settings() {
+  for (std::size_t band = 0; band < kToolbars.size(); ++band)
+    toolbars_[band]->setVisible(!kToolbars[band].shown || settings_.*kToolbars[band].shown != 0);
+  comments_->apply_settings();
+  comments_->setVisible(settings_.ViewComment != 0);
+  splitter_->setSizes(shares(settings_.nVSplitterPosRatio));
+  board_->update();
+}
+
+void MainWindow::toggle(const Toggle& t) {
+  const bool on = settings_.*t.member == 0;
+  settings_.*t.member = on ? 1 : 0;
+  actions_.at(t.id)->setChecked(on);
+  if (t.id == kCommentPanel) settings_.nVSplitterPosRatio = on ? 700 : 1024;
+  if (t.id == kTopmostWindow) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    show();
+  }
+  apply_view_settings();
+  if (t.id == kDrawMoveValue) refresh();
+  persist_settings();
+}
+
+void MainWindow::choose_colour(std::uint32_t Settings::*member, bool board_background) {
+  const std::uint32_t c = settings_.*member;
+  const QColor chosen = QColorDialog::getColor(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)), this);
+  if (!chosen.isValid()) return;
+  settings_.*member = std::uint32_t(chosen.red()) | std::uint32_t(chosen.green()) << 8 | std::uint32_t(chosen.blue()) << 16;
+  if (board_background) board_->set_background_chosen(true);
+  board_->update();
+  persist_settings();
+}
+
+void MainWindow::choose_font(std::string Settings::*member) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, font_from_setting(settings_.*member), this);
+  if (!ok) return;
+  settings_.*member = font_setting(font);
+  comments_->apply_settings();
+  board_->update();
+  persist_settings();
+}
+
+void MainWindow::associate_files() {
+  const bool ok = associate_library_files(QApplication::applicationFilePath().toStdString(), user_data_home());
+  set_info(ok ? "Library files open with Gorvane" : "The file association could not be written");
+}
+
+// --- Forum codes ----------------------------------------------------------------------
+
+void MainWindow::show_code(const std::string& code) {
+  QInputDialog::getMultiLineText(this, "Gorvane - Text Edit", "", text_of(code));
+}
+
+void MainWindow::input_code(bool move_numbers) {
+  bool ok = false;
+  const QString text = QInputDialog::getMultiLineText(this, "Gorvane - Text Edit", "", {}, &ok);
+  if (!ok) return;
+  std::string error;
+  const std::string code = text.toStdString();
+  if (move_numbers ? input_move_numbers(document_.position, code, error) : input_renju2002(document_.position, code, error))
+    library_edited();
+  navigated();
+}
+
+// --- Computations ----------------------------------------------------------------------
+
+GVVC3& MainWindow::solver() {
+  if (!solver_) solver_ = std::make_unique<GVVC3>(settings_);
+  return *solver_;
+}
+
+void MainWindow::run_search(int mode) {
+  GVVC3& s = solver();
+  s.configure(settings_);
+  s.computation_mode = mode;
+  s.time_limit_ms = std::int64_t(settings_.VC3SolveTime) * 1000;
+  *result_ = {};
+  result_->mode = mode;
+  const MOVESET game = document_.position.moves;
+  start_computation(
+      [&s, game, result = result_.get()](Computation::Control&) {
+        MOVESET out;
+        result->move = s.GetBestMove(game, out);
+        result->flag = s.result_flag();
+        result->line = s.status().best_line;
+      },
+      [this] {
+        const SearchResult& r = *result_;
+        if (r.mode == kModeSolve) {
+          document_.result_line = r.line;
+          return;
+        }
+        PositionState& position = document_.position;
+        const Square m = Square(r.move);
+        if (r.move <= 0 || r.move > 255 || position.moves.contains(m) || position.moves.count == MOVESET::kCapacity)
+          return;
+        tree* child = position.current->add_child(m);
+        if (!child) return;
+        position.moves.push(m);
+        position.current = child;
+        position.changed = true;
+        if (r.flag == kWinFound) BoardMarks::from(settings_).set_win_mark(*child);
+        library_edited();
+      });
+}
+
+void MainWindow::next_best_move() {
+  PositionState& position = document_.position;
+  if (position.moves.count < 1) return;
+  const Square taken = position.current->move;
+  position.previous_move();
+  GVVC3& s = solver();
+  s.excluded.clear();
+  s.excluded.push(kNoSquare);
+  s.excluded.push(taken);
+  navigated();
+  run_search(kModeBestMove);
+}
+
+void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
+  MOVESET out;
+  (solver().*collector)(document_.position.moves, out);
+  document_.marked_points.clear();
+  for (int i = 0; i < out.count; ++i) document_.marked_points.push_back(Square(out[i]));
+  set_info(QString("%1 points").arg(out.count));
+  board_->update();
+}
+
+// --- Window events ------------------------------------------------------------------
+
+void MainWindow::timerEvent(QTimerEvent*) {
+  if (!computation_.busy()) return;
+  const int seconds = ++computation_.seconds;
+  set_status(7, QString::asprintf("%02d:%02d:%02d", (seconds / 3600) % 12, seconds / 60 % 60, seconds % 60));
+  if (!settings_.ShowStatus || !solver_) return;
+  const SearchStatus status = solver_->status();
+  set_status(5, QString::asprintf("Level:%2d", status.level));
+  set_status(6, QString::asprintf("Nodes:%9u", status.nodes));
+  QString text = QString::asprintf("BestValue: %4d \r\nBestLine:", status.best_value);
+  for (Square sq : status.best_line) text += text_of(square_name(sq)).toUpper() + ",";
+  text += QString::asprintf("\r\nCurrentValue: %4d\r\nCurrentLine:", status.current_value);
+  for (Square sq : status.current_line) text += text_of(square_name(sq)).toUpper() + ",";
+  set_info(text);
+  board_->live.line = status.current_line;
+  board_->live.attack = status.best_move;
+  board_->live.defence = status.current_move;
+  board_->update();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (settings_.SizeX == width() && settings_.SizeY == height()) return;
+  settings_.SizeX = width();
+  settings_.SizeY = height();
+  persist_settings();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  computation_.request_stop(StopRequest::All);
+  computation_.wait();
+  if (document_.asks_to_save() && ask("Do you want to save the file?") == QMessageBox::Yes) save();
+  event->accept();
+}
+
+}  // namespace gorvane::app

@@ -1,0 +1,139 @@
+#pragma once
+
+// The workbench's main window: menus and accelerators built from the command
+// table, the eight toolbars, the board and the comment panel side by side,
+// the eight-pane status bar, and the dispatcher every command goes through.
+// While a computation runs the dispatcher drops every command but the three
+// stop commands; the view toggles, fonts and settings stay available.
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/computation.h"
+#include "app/document.h"
+#include "app/text_encoding.h"
+#include "engine/settings.h"
+
+class QLabel;
+class QSplitter;
+class QToolBar;
+
+namespace gorvane {
+class GVVC3;
+}
+
+namespace gorvane::app {
+
+class BoardView;
+class CommentPanel;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Questions to the user; the tests answer them without a dialog.
+  using Ask = std::function<QMessageBox::StandardButton(const QString& question)>;
+
+  MainWindow(Settings& settings, std::filesystem::path settings_path, TextEncoding encoding,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Opens a library file and shows its name in the title; false, with a
+  // message box, when it cannot be read.
+  bool open_library(const QString& path);
+  // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
+  bool play_moves(const QString& moves);
+
+  void dispatch(int id);
+  // A computation of the workbench's own or, for the tests, any job.
+  bool start_computation(Computation::Job job, std::function<void()> on_finish = {});
+
+  Document& document() { return document_; }
+  Computation& computation() { return computation_; }
+  BoardView& board() { return *board_; }
+  CommentPanel& comments() { return *comments_; }
+  QAction* action(int id) const;
+  QString status_text(int pane) const;
+  const Settings& settings() const { return settings_; }
+
+  Ask ask;
+
+ public slots:
+  // After every change of the position: continuations, comment, counts, title.
+  void refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  struct Toggle {
+    int id;
+    std::int32_t Settings::*member;
+  };
+
+  void build_menus();
+  void build_toolbars();
+  void build_status_bar();
+  void build_handlers();
+  void apply_view_settings();
+  void update_transform_buttons();
+  void set_writable(bool writable);
+  void library_edited();
+  void navigated();
+  void persist_settings();
+  void set_status(int pane, const QString& text);
+  void set_info(const QString& text);
+
+  bool save_first();  // false when the user cancels
+  void new_library();
+  void open_dialog();
+  void merge_dialog();
+  bool save();
+  void save_as();
+  void save_branch_as();
+  void find_same_positions();
+  void step_found(int delta);
+  void choose_colour(std::uint32_t Settings::*member, bool board_background);
+  void choose_font(std::string Settings::*member);
+  void toggle(const Toggle& toggle);
+  void show_code(const std::string& code);
+  void input_code(bool move_numbers);
+  void associate_files();
+
+  GVVC3& solver();
+  void run_search(int mode);
+  void next_best_move();
+  void collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&));
+  void search_finished();
+  void show_scores();
+
+  Settings& settings_;
+  std::filesystem::path settings_path_;
+  TextEncoding encoding_;
+  Document document_;
+  Computation computation_;
+  std::unique_ptr<GVVC3> solver_;
+  struct SearchResult;
+  std::unique_ptr<SearchResult> result_;
+  std::function<void()> on_finish_;
+
+  BoardView* board_ = nullptr;
+  CommentPanel* comments_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  std::array<QLabel*, 8> panes_{};
+  std::array<QToolBar*, 8> toolbars_{};
+  std::map<int, QAction*> actions_;
+  std::map<int, std::function<void()>> guarded_;    // dropped while busy
+  std::map<int, std::function<void()>> unguarded_;  // the window's own: always
+  std::vector<Toggle> toggles_;
+  bool background_chosen_ = false;
+};
+
+}  // namespace gorvane::app

@@ -1,0 +1,343 @@
+// The workbench window driven headless: start-up, clicks through the view
+// transform, navigation and transform commands, the busy rule and the stop
+// commands, the save question at exit, and the text and layout helpers.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/board_view.h"
+#include "app/command_table.h"
+#include "app/comment_panel.h"
+#include "app/computation.h"
+#include "app/main_window.h"
+#include "app/text_encoding.h"
+#include "engine/notation.h"
+#include "library/library_file.h"
+
+using namespace gorvane;
+using namespace gorvane::app;
+
+namespace {
+
+Square sq(const char* name) { return *parse_square(name); }
+
+// A job that runs until it is told to stop.
+void until_stopped(Computation::Control& control) {
+  while (!control.stop_all && !control.stop_parent && !control.stop_point)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+class WorkbenchTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  Settings settings_;
+  std::unique_ptr<MainWindow> window_;
+  int questions_ = 0;
+
+  std::filesystem::path settings_path() const { return dir_.filePath("settings.reg").toStdString(); }
+
+  // Clicks the board at the centre of a display point.
+  void click(Square display, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
+    const BoardGeometry g = BoardGeometry::of(window_->board().size());
+    QTest::mouseClick(&window_->board(), button, keys, g.centre(display));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    qputenv("GORVANE_SETTINGS", settings_path().c_str());
+  }
+
+  void init() {
+    settings_ = Settings{};
+    window_ = std::make_unique<MainWindow>(settings_, settings_path(), TextEncoding());
+    questions_ = 0;
+    window_->ask = [this](const QString&) {
+      ++questions_;
+      return QMessageBox::No;
+    };
+    window_->resize(900, 700);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void opens_the_library_named_at_start_and_shows_its_name() {
+    PositionState position;
+    LibraryFile file;
+    std::string error;
+    for (const char* m : {"h8", "i9", "j10"}) QVERIFY(position.play_square(sq(m)));
+    const std::string path = dir_.filePath("opening.lib").toStdString();
+    QVERIFY2(save_as(position, file, path, error), error.c_str());
+
+    QVERIFY(window_->open_library(QString::fromStdString(path)));
+    QCOMPARE(window_->windowTitle(), QString("Gorvane -- opening.lib"));
+    // The remembered line is walked from the root.
+    QCOMPARE(window_->document().position.moves.count, 3);
+  }
+
+  void clicks_play_moves_through_the_view_transform_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("view");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("left-right flip") << int(kFlipLeftRight) << 1;
+    QTest::newRow("rotate 90") << int(kRotateRight) << 2;
+    QTest::newRow("135 flip") << int(kFlip135) << 3;
+    QTest::newRow("rotate 180") << int(kRotate180) << 4;
+    QTest::newRow("up-down flip") << int(kFlipUpDown) << 5;
+    QTest::newRow("rotate back 90") << int(kRotateLeft) << 6;
+    QTest::newRow("45 flip") << int(kFlip45) << 7;
+  }
+  void clicks_play_moves_through_the_view_transform() {
+    QFETCH(int, command);
+    QFETCH(int, view);
+    if (command) window_->dispatch(command);
+    const PositionState& position = window_->document().position;
+    QCOMPARE(position.view, view);
+    const Square display = sq("c13");
+    click(display);
+    QCOMPARE(position.moves.count, 1);
+    QCOMPARE(Square(position.moves[0]), symmetry(inverse_symmetry(view), display));
+    // Drawn under the mouse again.
+    QCOMPARE(window_->document().board_square(Square(position.moves[0])), display);
+    // The transform buttons follow the view.
+    const int checked = view % 2 == 0 ? kFaceUp + view / 2 : kFlipLeftRight + (view - 1) / 2;
+    QVERIFY(window_->action(checked)->isChecked());
+  }
+
+  void right_click_takes_back_and_margins_pass_only_when_writable() {
+    click(sq("h8"));
+    click(sq("i9"));
+    QCOMPARE(window_->document().position.moves.count, 2);
+    click(sq("a1"), Qt::RightButton);
+    QCOMPARE(window_->document().position.moves.count, 1);
+    click(sq("a1"), Qt::RightButton, Qt::ControlModifier);
+    QCOMPARE(window_->document().position.moves.count, 1);
+
+    // A triggered check action has toggled itself before the command runs.
+    window_->action(kWritableToggle)->setChecked(false);
+    window_->dispatch(kWritableToggle);
+    QCOMPARE(window_->status_text(1), QString("Read only"));
+    const BoardGeometry g = BoardGeometry::of(window_->board().size());
+    const QPoint margin = g.origin + QPoint(16 * g.cell, 8 * g.cell);
+    QTest::mouseClick(&window_->board(), Qt::LeftButton, {}, margin);
+    QCOMPARE(window_->document().position.moves.count, 1);
+    window_->action(kWritableToggle)->setChecked(true);
+    window_->dispatch(kWritableToggle);
+    QTest::mouseClick(&window_->board(), Qt::LeftButton, {}, margin);
+    QCOMPARE(window_->document().position.moves.count, 2);
+    QCOMPARE(Square(window_->document().position.moves[1]), kNoSquare);
+  }
+
+  void navigation_commands_data() {
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<int>("depth");
+    // Line h8 i9 j10 k11 with a branch h8 i9 g7 at depth 3.
+    QTest::newRow("first") << QList<int>{kFirstMove} << 0;
+    QTest::newRow("back") << QList<int>{kBackMove} << 2;
+    QTest::newRow("back, forward") << QList<int>{kBackMove, kForwardMove} << 3;
+    QTest::newRow("first, last") << QList<int>{kFirstMove, kLastMove} << 3;
+    QTest::newRow("first, next branch") << QList<int>{kFirstMove, kNextBranch} << 2;
+    QTest::newRow("previous branch") << QList<int>{kPreviousBranch} << 2;
+  }
+  void navigation_commands() {
+    QFETCH(QList<int>, commands);
+    QFETCH(int, depth);
+    QVERIFY(window_->play_moves("h8 i9 j10 k11"));
+    window_->dispatch(kBackMove);
+    window_->dispatch(kBackMove);
+    QVERIFY(window_->play_moves("g7"));
+    QCOMPARE(window_->document().position.moves.count, 3);
+    for (int id : commands) window_->dispatch(id);
+    QCOMPARE(window_->document().position.moves.count, depth);
+    QCOMPARE(window_->status_text(3), QString(" %1").arg(depth));
+  }
+
+  void directions_compose_with_the_view() {
+    window_->dispatch(kFaceRight);
+    QCOMPARE(window_->document().position.view, 2);
+    window_->dispatch(kFaceLeft);
+    QCOMPARE(window_->document().position.view, 6);
+    QVERIFY(window_->action(kFaceLeft)->isChecked());
+    QVERIFY(!window_->action(kFaceRight)->isChecked());
+    window_->dispatch(kFaceUp);
+    QCOMPARE(window_->document().position.view, 0);
+  }
+
+  void commands_during_a_computation_change_nothing() {
+    QVERIFY(window_->play_moves("h8 i9 j10"));
+    QVERIFY(window_->start_computation(until_stopped));
+    QVERIFY(window_->computation().busy());
+    for (int id : {int(kBackMove), int(kFirstMove), int(kFlipLeftRight), int(kFaceRight), int(kPass), int(kSolve)})
+      window_->dispatch(id);
+    click(sq("a1"));
+    click(sq("a1"), Qt::RightButton);
+    const PositionState& position = window_->document().position;
+    QCOMPARE(position.moves.count, 3);
+    QCOMPARE(position.view, 0);
+    QVERIFY(window_->action(kFaceUp)->isChecked());
+    QVERIFY(!window_->action(kFlipLeftRight)->isChecked());
+    QVERIFY(!window_->start_computation(until_stopped));
+    window_->dispatch(kStopAll);
+    window_->computation().wait();
+    QTRY_VERIFY(!window_->computation().busy());
+  }
+
+  void each_stop_command_ends_a_computation_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("stop all") << int(kStopAll);
+    QTest::newRow("stop parent") << int(kStopParent);
+    QTest::newRow("stop point") << int(kStopPoint);
+  }
+  void each_stop_command_ends_a_computation() {
+    QFETCH(int, command);
+    std::atomic<bool> ended = false;
+    QVERIFY(window_->start_computation(until_stopped, [&] { ended = true; }));
+    window_->dispatch(command);
+    QTRY_VERIFY(ended);
+    QVERIFY(!window_->computation().busy());
+    // Idle, a stop command changes nothing.
+    window_->dispatch(command);
+    QVERIFY(!window_->computation().busy());
+  }
+
+  void best_move_adds_the_solver_move() {
+    QVERIFY(window_->play_moves("h8 i9"));
+    window_->dispatch(kBestMove);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->computation().busy(), 20000);
+    QTRY_COMPARE(window_->document().position.moves.count, 3);
+  }
+
+  void closing_asks_to_save_only_a_changed_library() {
+    window_->close();
+    QCOMPARE(questions_, 0);  // empty library
+    init();
+    QVERIFY(window_->play_moves("h8"));
+    window_->close();
+    QCOMPARE(questions_, 1);
+    init();
+    QVERIFY(window_->play_moves("h8"));
+    window_->document().position.changed = false;
+    window_->close();
+    QCOMPARE(questions_, 0);
+  }
+
+  void every_command_has_one_action_and_the_game_menu_is_off_the_bar() {
+    QStringList titles;
+    for (QAction* menu : window_->menuBar()->actions()) titles << menu->text();
+    QCOMPARE(titles, (QStringList{"文件", "计算", "工具", "着法", "查找", "设置", "查错", "论坛", "帮助"}));
+    for (const MenuEntry& menu : menus())
+      for (const CommandEntry& entry : menu.commands) QVERIFY(window_->action(entry.id));
+    QCOMPARE(window_->action(33050)->shortcut(), QKeySequence("Alt+Q"));
+    QCOMPARE(window_->action(kPreviousBranch)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence("Ctrl+Up"), QKeySequence("Alt+E")}));
+    QVERIFY(window_->action(kFirstMove)->isEnabled());
+    QVERIFY(!window_->action(33050)->isEnabled());  // the game clients are not built
+  }
+
+  void view_toggles_are_saved() {
+    window_->dispatch(kBoardCoord);
+    QCOMPARE(settings_.ViewBoardCoord, 0);
+    QCOMPARE(load_settings(settings_path()).ViewBoardCoord, 0);
+    window_->dispatch(kCommentPanel);
+    QCOMPARE(settings_.nVSplitterPosRatio, 1024);
+    window_->dispatch(kCommentPanel);
+    QCOMPARE(settings_.nVSplitterPosRatio, 700);
+  }
+
+  void comments_show_decoded_and_edits_store_bytes() {
+    QVERIFY(window_->play_moves("h8"));
+    const std::string gbk_title = "\xC6\xE5\xC6\xD7";  // 棋谱 in GB18030
+    window_->document().position.current->set_comment(gbk_title + kCommentBodySeparator + "a\r\nb");
+    window_->refresh();
+    QCOMPARE(window_->comments().text(CommentPanel::Title), QString("棋谱"));
+    QCOMPARE(window_->comments().text(CommentPanel::Body), QString("a\nb"));
+    window_->comments().findChild<QPlainTextEdit*>("title")->setPlainText("定式");
+    QCOMPARE(std::string(window_->document().position.current->comment()),
+             std::string("\xB6\xA8\xCA\xBD") + kCommentBodySeparator + "a\r\nb");
+  }
+
+  void geometry_of_a_client_area_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("wide") << QSize(170, 100) << 5 << QPoint(42, 7);
+    QTest::newRow("square") << QSize(340, 340) << 20 << QPoint(0, 0);
+    QTest::newRow("tall") << QSize(100, 300) << 5 << QPoint(7, 107);
+  }
+  void geometry_of_a_client_area() {
+    QFETCH(QSize, client);
+    QFETCH(int, cell);
+    QFETCH(QPoint, origin);
+    const BoardGeometry g = BoardGeometry::of(client);
+    QCOMPARE(g.cell, cell);
+    QCOMPARE(g.origin, origin);
+    QCOMPARE(g.centre(kCentre), origin + QPoint(8 * cell, 8 * cell));
+    QCOMPARE(g.centre(kNoSquare), origin + QPoint(16 * cell, 16 * cell));
+  }
+
+  void text_encoding_data() {
+    QTest::addColumn<QString>("code_page");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << "GB18030" << QByteArray("VCF 5") << "VCF 5";
+    QTest::newRow("utf-8 stays utf-8") << "GB18030" << QByteArray("\xE6\xA3\x8B") << "棋";
+    QTest::newRow("gb18030") << "GB18030" << QByteArray("\xC6\xE5\xC6\xD7") << "棋谱";
+    QTest::newRow("windows-1252") << "WINDOWS-1252" << QByteArray("Fen\xEAtre") << "Fenêtre";
+  }
+  void text_encoding() {
+    QFETCH(QString, code_page);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const TextEncoding encoding(code_page.toStdString());
+    const std::string_view raw(bytes.data(), std::size_t(bytes.size()));
+    QCOMPARE(encoding.decode(raw), text);
+    if (QString::fromUtf8(bytes) != text) QCOMPARE(QByteArray::fromStdString(encoding.encode(text)), bytes);
+  }
+
+  void comment_bytes_join_title_and_body_data() {
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("comment");
+    QTest::newRow("title alone") << QByteArray("VCF") << QByteArray() << QByteArray("VCF");
+    QTest::newRow("both") << QByteArray("VCF") << QByteArray("win") << QByteArray("VCF\bwin");
+    QTest::newRow("body alone") << QByteArray() << QByteArray("win") << QByteArray("\bwin");
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
+  }
+  void comment_bytes_join_title_and_body() {
+    QFETCH(QByteArray, title);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, comment);
+    QCOMPARE(QByteArray::fromStdString(CommentPanel::comment_bytes(title.toStdString(), body.toStdString())), comment);
+  }
+
+  void thread_priorities_map_to_nice_values_data() {
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<int>("nice");
+    QTest::newRow("slowest") << 0 << 19;
+    QTest::newRow("normal") << 4 << 0;
+    QTest::newRow("fastest") << 7 << -10;
+    QTest::newRow("out of range keeps idle") << 8 << 19;
+    QTest::newRow("negative keeps idle") << -1 << 19;
+  }
+  void thread_priorities_map_to_nice_values() {
+    QFETCH(int, priority);
+    QFETCH(int, nice);
+    QCOMPARE(Computation::nice_value(priority), nice);
+  }
+};
+
+QTEST_MAIN(WorkbenchTest)
+#include "workbench_test.moc"
