@@ -43,6 +43,7 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
   best_move_.store(kNoSquare, std::memory_order_relaxed);
   best_line_[0].store(kNoSquare, std::memory_order_relaxed);
   result_flag_ = kNothingProved;
+  level_.store(0, std::memory_order_relaxed);
   for (auto& h : history_) h.fill(0);
   out.clear();
   if (settings_.ClearHashTable && prepare_tables() != 0) return kTableAllocationFailed;
