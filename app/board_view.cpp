@@ -191,6 +191,17 @@ void BoardView::paintEvent(QPaintEvent*) {
     };
     transposed(continuations_.from_equal, QColor(0, 255, 0), QColor(0, 0, 255));
     transposed(continuations_.from_extended, QColor(0x88, 0xFF, 0x88), QColor(0x88, 0x88, 0xFF));
+    p.setFont(number_font);
+    p.setPen(Qt::black);
+    for (std::size_t i = 0; i < move_values.size(); ++i) {
+      const Square sq = Square(i);
+      if (move_values[i] < 100 || !on_board(sq) || is_pass(sq)) continue;
+      const QPoint c = g.centre(document_.board_square(sq));
+      const QString text = QString::asprintf("%4d", move_values[i]);
+      const QRectF value_box = box(c, 20.0 / 19 * cell, 12.0 / 19 * cell);
+      p.fillRect(p.boundingRect(value_box, Qt::AlignCenter, text), board);
+      p.drawText(value_box, Qt::AlignCenter, text);
+    }
   } else if (settings_.ShowStatus) {
     for (Square sq : live.line) small_circle(sq, Qt::blue);
     if (live.attack != kNoSquare) small_circle(live.attack, Qt::red);
@@ -310,8 +321,9 @@ void BoardView::contextMenuEvent(QContextMenuEvent* event) {
       into = it->second;
     }
     const int id = entry.id;
-    into->addAction(QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())), this,
-                    [this, id] { emit commandRequested(id); });
+    QAction* action = into->addAction(QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())), this,
+                                      [this, id] { emit commandRequested(id); });
+    action->setEnabled(command_enabled && command_enabled(id));
   }
   menu.exec(event->globalPos());
 }

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "app/document.h"
 #include "engine/settings.h"
@@ -50,6 +52,10 @@ class BoardView : public QWidget {
   void refresh();
   void set_background_chosen(bool chosen) { background_chosen_ = chosen; }
   LiveSearch live;
+  // The solver's value of every square (empty: none shown).
+  std::vector<int> move_values;
+  // Whether a context-menu command can run now.
+  std::function<bool(int id)> command_enabled;
 
   QSize sizeHint() const override { return {480, 480}; }
 

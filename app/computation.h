@@ -35,6 +35,7 @@ class Computation : public QObject {
   bool start(Job job, int thread_priority, std::function<void()> on_stop = {});
   // Only while busy; false, changing nothing, otherwise.
   bool request_stop(StopRequest request);
+  bool stop_requested() const { return control_.stop_all || control_.stop_parent || control_.stop_point; }
   // Blocks until the worker has ended (for the exit path and the tests).
   void wait();
   // Seconds since the computation started, counted by the window's timer.

@@ -102,6 +102,7 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   set_writable(true);
   resize(settings_.SizeX, settings_.SizeY);
 
+  board_->command_enabled = [this](int id) { return action(id) && action(id)->isEnabled(); };
   connect(board_, &BoardView::commandRequested, this, &MainWindow::dispatch);
   connect(board_, &BoardView::positionChanged, this, &MainWindow::refresh);
   connect(board_, &BoardView::libraryEdited, this, &MainWindow::library_edited);
@@ -145,6 +146,7 @@ void MainWindow::build_menus() {
         for (const QString& key : text_of(entry.keys).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
         action->setShortcuts(keys);
         action->setEnabled(guarded_.contains(entry.id) || unguarded_.contains(entry.id));
+        action->setStatusTip(action->text());
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { dispatch(id); });
         addAction(action);  // accelerators live whether or not a menu shows the item
@@ -178,7 +180,6 @@ void MainWindow::build_toolbars() {
       QAction* a = actions_.at(id);
       a->setIcon(toolbar_icon(id));
       a->setToolTip(a->text());
-      a->setStatusTip(a->text());
       bar->addAction(a);
     }
     toolbars_[band] = bar;
@@ -350,6 +351,7 @@ void MainWindow::refresh() {
     if (node.has_comment() && node.comment().find(kCommentBodySeparator) == std::string_view::npos)
       comments_->show_comment(node.comment(), {});
   }
+  if (!computation_.busy()) show_scores();
   actions_.at(kStartToggle)->setChecked(node.has(kStartFlag));
   actions_.at(kMarkToggle)->setChecked(node.has(kMarkFlag));
   update_transform_buttons();
@@ -629,6 +631,20 @@ void MainWindow::next_best_move() {
   run_search(kModeBestMove);
 }
 
+void MainWindow::show_scores() {
+  GVVC3& s = solver();
+  const MOVESET& moves = document_.position.moves;
+  const int black = s.GetBoardScore(moves, Black), white = s.GetBoardScore(moves, White);
+  comments_->set_text(CommentPanel::CommentBox,
+                      QString::asprintf(" BS=%d\r\n WS=%d\r\n Diff=%d", black, white, black - white));
+  board_->move_values.clear();
+  if (settings_.DrawMoveValue) {
+    SquareScores scores{};
+    s.GetSquareScores(moves, scores);
+    board_->move_values.assign(scores.begin(), scores.end());
+  }
+}
+
 void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
   MOVESET out;
   (solver().*collector)(document_.position.moves, out);
@@ -642,6 +658,8 @@ void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
 
 void MainWindow::timerEvent(QTimerEvent*) {
   if (!computation_.busy()) return;
+  // A stop raised before the search started its clock is passed on again.
+  if (computation_.stop_requested() && solver_) solver_->request_stop();
   const int seconds = ++computation_.seconds;
   set_status(7, QString::asprintf("%02d:%02d:%02d", (seconds / 3600) % 12, seconds / 60 % 60, seconds % 60));
   if (!settings_.ShowStatus || !solver_) return;
