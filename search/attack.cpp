@@ -97,7 +97,8 @@ int GVVC3::attack_node(int p, int limit) {
   }
 
   if (!f.forced && !from_table) {
-    if (!settings_.CheckUpperLevelVC4 || f.vcf_test) {
+    // At the root with moves excluded, each move is searched on its own.
+    if ((!settings_.CheckUpperLevelVC4 || f.vcf_test) && !(p == 0 && !excluded.empty())) {
       Line line;
       const bool want = !settings_.SearchLessDefendMoves;
       if (has_vcf(A, f.attacker, settings_.MaxVcfDepth, f.stone_count, want ? &line : nullptr)) {

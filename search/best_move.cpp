@@ -72,8 +72,10 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
       best_move_.store(item_square(item), std::memory_order_relaxed);
       return item_square(item);
     }
+  // A VCF starting with an excluded move is left to the root's own search,
+  // which tries the other moves.
   Line line;
-  if (has_vcf(S, threats_.list[S], settings_.VCFMaxDepth, stones_, &line)) {
+  if (has_vcf(S, threats_.list[S], settings_.VCFMaxDepth, stones_, &line) && !excluded.contains(line.attack[0])) {
     result_flag_ = kWinFound;
     for (int i = 0; i < line.length; ++i) out.push(line.attack[std::size_t(i)]);
     int k = 0;
