@@ -183,6 +183,8 @@ void MainWindow::build_toolbars() {
       bar->addAction(a);
     }
     toolbars_[band] = bar;
+    // Two rows, as a narrow window's rebar wraps them.
+    if (band == 4) addToolBarBreak();
   }
 }
 
@@ -272,8 +274,17 @@ void MainWindow::build_handlers() {
       {32951, [this] { show_code(rena_ubb(encode_tree_code(*document_.position.current, document_.position.moves))); }},
       {32891, [this] { show_code(encode_renju2002(document_.position.moves)); }},
       {33168, [this] { show_code(move_number_list(document_.position.moves)); }},
-      {32892, [this] { input_code(false); }},
-      {33167, [this] { input_code(true); }},
+      {32892, [this] { input_code(CodeKind::Renju2002); }},
+      {32953, [this] { input_code(CodeKind::Rena); }},
+      {33167, [this] { input_code(CodeKind::MoveNumbers); }},
+      {33072, [this] { score(&GVVC3::ScoreDefendMoves); }},
+      {33121, [this] { score(&GVVC3::GetSquareScores); }},
+      // Commands that by design do nothing but redraw.
+      {32989, [this] { board_->update(); }},
+      {33169, [this] { board_->update(); }},
+      {32897, [this] { board_->update(); }},
+      {33108, [this] { board_->update(); }},
+      {33109, [this] { board_->update(); }},
       {33065, [this] { collect(&GVVC3::CollectVcfDefendMoves); }},
       {33066, [this] { collect(&GVVC3::CollectVcfDefendArea); }},
       {32887, [this] { collect(&GVVC3::CollectVc2DefendMoves); }},
@@ -565,14 +576,18 @@ void MainWindow::show_code(const std::string& code) {
   QInputDialog::getMultiLineText(this, "Gorvane - Text Edit", "", text_of(code));
 }
 
-void MainWindow::input_code(bool move_numbers) {
+void MainWindow::input_code(CodeKind kind) {
   bool ok = false;
   const QString text = QInputDialog::getMultiLineText(this, "Gorvane - Text Edit", "", {}, &ok);
   if (!ok) return;
   std::string error;
+  ReadReport report;
   const std::string code = text.toStdString();
-  if (move_numbers ? input_move_numbers(document_.position, code, error) : input_renju2002(document_.position, code, error))
-    library_edited();
+  PositionState& position = document_.position;
+  const bool read = kind == CodeKind::Renju2002 ? input_renju2002(position, code, error)
+                    : kind == CodeKind::Rena    ? input_tree_code(position, code, report, error)
+                                                : input_move_numbers(position, code, error);
+  if (read) library_edited();
   navigated();
 }
 
@@ -643,6 +658,13 @@ void MainWindow::show_scores() {
     s.GetSquareScores(moves, scores);
     board_->move_values.assign(scores.begin(), scores.end());
   }
+}
+
+void MainWindow::score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&)) {
+  SquareScores scores{};
+  (solver().*scorer)(document_.position.moves, scores);
+  board_->move_values.assign(scores.begin(), scores.end());
+  board_->update();
 }
 
 void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {

@@ -18,6 +18,7 @@
 #include "app/document.h"
 #include "app/text_encoding.h"
 #include "engine/settings.h"
+#include "engine/threats.h"
 
 class QLabel;
 class QSplitter;
@@ -104,13 +105,15 @@ class MainWindow : public QMainWindow {
   void choose_font(std::string Settings::*member);
   void toggle(const Toggle& toggle);
   void show_code(const std::string& code);
-  void input_code(bool move_numbers);
+  enum class CodeKind { Renju2002, Rena, MoveNumbers };
+  void input_code(CodeKind kind);
   void associate_files();
 
   GVVC3& solver();
   void run_search(int mode);
   void next_best_move();
   void collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&));
+  void score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&));
   void search_finished();
   void show_scores();
 

@@ -3,6 +3,9 @@
 // commands, the save question at exit, and the text and layout helpers.
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -16,10 +19,12 @@
 #include "app/command_table.h"
 #include "app/comment_panel.h"
 #include "app/computation.h"
+#include "app/desktop_entry.h"
 #include "app/main_window.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
 #include "library/library_file.h"
+#include "library/text_codes.h"
 
 using namespace gorvane;
 using namespace gorvane::app;
@@ -267,6 +272,84 @@ class WorkbenchTest : public QObject {
     window_->comments().findChild<QPlainTextEdit*>("title")->setPlainText("定式");
     QCOMPARE(std::string(window_->document().position.current->comment()),
              std::string("\xB6\xA8\xCA\xBD") + kCommentBodySeparator + "a\r\nb");
+  }
+
+  void copy_and_paste_carry_the_line_as_renju2002_code() {
+    QVERIFY(window_->play_moves("h8 i9 j10"));
+    window_->dispatch(kCopyLine);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(encode_renju2002(window_->document().position.moves)));
+    window_->dispatch(kNewFile);  // asks first: the answer here is No
+    QCOMPARE(questions_, 1);
+    QCOMPARE(window_->document().position.moves.count, 0);
+    window_->dispatch(kPasteLine);
+    QCOMPARE(window_->document().position.moves.count, 3);
+    QCOMPARE(Square(window_->document().position.moves[2]), sq("j10"));
+  }
+
+  void same_positions_are_found_and_stepped_through() {
+    // Two orders of the same four stones.
+    tree& root = window_->document().position.root();
+    for (auto line : {std::array{"h8", "i9", "h10", "k11"}, std::array{"h10", "k11", "h8", "i9"}}) {
+      tree* node = &root;
+      for (const char* m : line) node = node->add_child(sq(m));
+    }
+    QVERIFY(window_->play_moves("h8 i9 h10 k11"));
+    window_->dispatch(kFindSamePositions);
+    // The node itself, then both nodes in walk order.
+    QCOMPARE(window_->document().found.size(), std::size_t(3));
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("find 3 same positions"));
+    window_->dispatch(kFindNext);
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  2/3 "));
+    window_->dispatch(kFindNext);
+    window_->dispatch(kFindNext);
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  1/3 "));
+    window_->dispatch(kFindPrevious);
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  3/3 "));
+    QCOMPARE(window_->document().position.moves.count, 4);
+  }
+
+  void start_and_mark_buttons_set_the_node_flags() {
+    QVERIFY(window_->play_moves("h8 i9"));
+    window_->action(kStartToggle)->setChecked(true);
+    window_->dispatch(kStartToggle);
+    window_->action(kMarkToggle)->setChecked(true);
+    window_->dispatch(kMarkToggle);
+    const tree* node = window_->document().position.current;
+    QVERIFY(node->has(kStartFlag) && node->has(kMarkFlag));
+    window_->dispatch(kBackMove);
+    QVERIFY(!window_->action(kStartToggle)->isChecked());
+    window_->dispatch(kForwardMove);
+    QVERIFY(window_->action(kStartToggle)->isChecked() && window_->action(kMarkToggle)->isChecked());
+  }
+
+  void save_clears_only_the_edited_flag() {
+    PositionState position;
+    LibraryFile file;
+    std::string error;
+    QVERIFY(position.play_square(sq("h8")));
+    const std::string path = dir_.filePath("saved.lib").toStdString();
+    QVERIFY2(save_as(position, file, path, error), error.c_str());
+    QVERIFY(window_->open_library(QString::fromStdString(path)));
+    QVERIFY(window_->play_moves("i9"));
+    window_->document().restructured = true;
+    window_->dispatch(kSave);
+    QVERIFY(!window_->document().edited());
+    QVERIFY(window_->document().restructured);
+    QVERIFY(!window_->action(kSave)->isEnabled());
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("Saved in %1").arg(QString::fromStdString(path)));
+  }
+
+  void library_files_are_associated_in_the_data_directory() {
+    const std::filesystem::path home = dir_.filePath("data").toStdString();
+    QVERIFY(associate_library_files("/opt/gorvane/gorvane", home));
+    QFile desktop(QString::fromStdString((home / "applications" / "gorvane.desktop").string()));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QByteArray entry = desktop.readAll();
+    QVERIFY(entry.contains("Exec=\"/opt/gorvane/gorvane\" %f\n"));
+    QVERIFY(entry.contains("MimeType=application/x-gorvane-library;\n"));
+    QFile mime(QString::fromStdString((home / "mime" / "packages" / "gorvane-lib.xml").string()));
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    QVERIFY(mime.readAll().contains("<glob pattern=\"*.lib\"/>"));
   }
 
   void geometry_of_a_client_area_data() {
