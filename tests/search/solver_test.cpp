@@ -254,5 +254,64 @@ TEST(Solver, EvaluationModesChooseAnEmptySquare) {
   }
 }
 
+TEST(Solver, TestBestMoveAfterTheDriver) {
+  struct Case {
+    const char* moves;
+    int flag;
+  };
+  const Case cases[] = {
+      {kBlackFour, kWinFound},
+      {kWhiteFour, kMustBlock},
+      // White's two open threes: whatever Black blocks, the other wins.
+      {"a1 g8 a15 h8 o1 i8 o15 k10 a3 k11 c1 k12", kEveryDefenceLoses},
+  };
+  for (const Case& c : cases) {
+    auto solver = solver_with([](Settings& s) {
+      s.VC2SecondTime = 2;
+      s.OppoVC2SecondTime = 2;
+      s.OppoVC2SecondTimeAfter = 2;
+    });
+    MOVESET out;
+    const int m = solver->TestBestMove(game(c.moves), out);
+    EXPECT_TRUE(on_board(m)) << c.moves;
+    EXPECT_EQ(solver->result_flag(), c.flag) << c.moves;
+  }
+}
+
+// Against a short VCF the search finds, every square left out of the
+// defences loses: with the loser's stone there, the VCF is still there.
+// (Long lines have replies that turn into counter-fours only with a stone
+// placed far ahead; the generator does not look for those.)
+TEST(Solver, VcfDefencesLeaveNothingOut) {
+  const auto positions = test::shared_positions();
+  if (positions.empty()) GTEST_SKIP() << "no shared positions";
+  Settings settings;
+  GVVC3 solver(settings);
+  VcfSearch vcf(settings);
+  int checked = 0;
+  for (const auto& p : positions) {
+    if (!p.vcf) continue;
+    const MOVESET g = test::with(game(p.moves), {kNoSquare});  // the loser to move
+    MOVESET defences;
+    ASSERT_EQ(solver.CollectVcfDefendMoves(g, defences), 0);
+    if (defences.empty()) continue;  // a VCF too long for the pruned search
+    const Color winner = g.count % 2 == 0 ? White : Black;
+    Board position = solver.board();
+    vcf.control().start(10'000);
+    ASSERT_EQ(vcf.solve(winner, position, 100, g.count), kVcfFound) << p.moves;
+    if (vcf.solution_length() > 5) continue;
+    ++checked;
+    for (int r = 17; r < 256; ++r) {
+      Board board = solver.board();
+      if (board.cell(r) != EmptyCell || defences.contains(std::uint32_t(r))) continue;
+      if (winner == White && forbidden(board, Square(r)) != kAllowed) continue;
+      board.place(opponent(winner), Square(r));
+      vcf.control().start(10'000);
+      EXPECT_EQ(vcf.solve(winner, board, 100, g.count + 1), kVcfFound) << p.moves << " reply " << square_name(Square(r));
+    }
+  }
+  EXPECT_GT(checked, 10);
+}
+
 }  // namespace
 }  // namespace gorvane
