@@ -1,8 +1,10 @@
 // Every win the solver claims must be real. A claimed win is replayed
 // against every reply the rules allow; after each reply the attacker must
-// win again, by a VCF of the engine's exact search (no prunes) or, one level
-// further down, by a claimed move that survives the same test. A defender's
-// counter-four is blocked and every reply tried again.
+// win again, by a five, by a VCF of the engine's exact search (no prunes),
+// or by a claimed move that survives the same test, down to six replies
+// deep (enough for the threes of the puzzles; only below that is a claim
+// taken on trust). A defender's counter-four is blocked and every reply
+// tried again.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ using test::game;
 using test::with;
 
 constexpr std::int64_t kSolveMs = 10'000;
+constexpr int kRepliesChecked = 6;
 
 class Verifier {
  public:
@@ -41,6 +44,8 @@ class Verifier {
       return false;
     }
     if (depth == 0 && !block) return true;
+    const Color attacker = g.count % 2 == 0 ? Black : White;
+    if (!block && board_of(g).summary(Square(m), attacker).has(kFive)) return true;
     const MOVESET after = with(g, {Square(m)});
     Board board = board_of(after);
     const Color defender = after.count % 2 == 0 ? Black : White;
@@ -89,7 +94,7 @@ TEST(Soundness, SharedVctWinsAreReal) {
   Settings settings;
   GVVC3 solver(settings);
   solver.time_limit_ms = kSolveMs;
-  Verifier verifier(1);
+  Verifier verifier(kRepliesChecked);
   int solved = 0, tried = 0;
   for (const auto& p : positions) {
     if (p.vcf) continue;
@@ -100,9 +105,29 @@ TEST(Soundness, SharedVctWinsAreReal) {
     if (solver.result_flag() != kWinFound) continue;
     ++solved;
     std::string why;
-    EXPECT_TRUE(verifier.wins(g, 1, why)) << p.moves << ": " << why;
+    EXPECT_TRUE(verifier.wins(g, kRepliesChecked, why)) << p.moves << ": " << why;
   }
   EXPECT_GE(solved * 4, tried * 3) << solved << " of " << tried;
+}
+
+// The VCF puzzles with the loser to move: it must answer the opponent's VCF
+// first, and whatever it claims holds.
+TEST(Soundness, ClaimsAgainstAVcfHold) {
+  const auto positions = test::shared_positions();
+  if (positions.empty()) GTEST_SKIP() << "no shared positions";
+  Settings settings;
+  GVVC3 solver(settings);
+  solver.time_limit_ms = 1'000;
+  Verifier verifier(kRepliesChecked);
+  for (const auto& p : positions) {
+    if (!p.vcf) continue;
+    const MOVESET g = with(game(p.moves), {kNoSquare});
+    MOVESET out;
+    solver.GetBestMove(g, out);
+    if (solver.result_flag() != kWinFound) continue;
+    std::string why;
+    EXPECT_TRUE(verifier.wins(g, kRepliesChecked, why)) << p.moves << " -: " << why;
+  }
 }
 
 // Positions without a win for the side to move: the solver claims nothing,
@@ -117,13 +142,13 @@ TEST(Soundness, NoFalseWins) {
   Settings settings;
   GVVC3 solver(settings);
   solver.time_limit_ms = 3'000;
-  Verifier verifier(1);
+  Verifier verifier(kRepliesChecked);
   for (const char* moves : quiet) {
     MOVESET out;
     solver.GetBestMove(game(moves), out);
     if (solver.result_flag() != kWinFound) continue;
     std::string why;
-    EXPECT_TRUE(verifier.wins(game(moves), 1, why)) << moves << ": " << why;
+    EXPECT_TRUE(verifier.wins(game(moves), kRepliesChecked, why)) << moves << ": " << why;
   }
 }
 
