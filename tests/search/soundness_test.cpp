@@ -87,27 +87,49 @@ class Verifier {
 };
 
 // Claimed wins in the shared puzzles (wins by threes the puzzles' own
-// engine proved) hold against every reply; the solver finds most of them.
+// engine proved) hold against every reply, under the default settings and
+// under each switch of the search; with the defaults the solver finds most
+// of them.
 TEST(Soundness, SharedVctWinsAreReal) {
   const auto positions = test::shared_positions();
   if (positions.empty()) GTEST_SKIP() << "no shared positions";
-  Settings settings;
-  GVVC3 solver(settings);
-  solver.time_limit_ms = kSolveMs;
+  struct Variant {
+    const char* name;
+    void (*change)(Settings&);
+  };
+  const Variant variants[] = {
+      {"defaults", [](Settings&) {}},
+      {"AllowErrorSearch", [](Settings& s) { s.AllowErrorSearch = 1; }},
+      {"CheckUpperLevelVC4", [](Settings& s) { s.CheckUpperLevelVC4 = 1; }},
+      {"SearchLessAttackMoves", [](Settings& s) { s.SearchLessAttackMoves = 1; }},
+      {"SearchLessDefendMoves", [](Settings& s) { s.SearchLessDefendMoves = 1; }},
+      {"Neighbor Method Attack", [](Settings& s) { s.VC2AttackMethod = 1; }},
+      {"Full Rectangle Defend", [](Settings& s) { s.VC2DefendMethod = 0; }},
+      {"Selective Method Defend", [](Settings& s) { s.VC2DefendMethod = 2; }},
+      {"MaxVC2SearchDepth 3", [](Settings& s) { s.MaxVC2SearchDepth = 3; }},
+  };
   Verifier verifier(kRepliesChecked);
-  int solved = 0, tried = 0;
-  for (const auto& p : positions) {
-    if (p.vcf) continue;
-    ++tried;
-    const MOVESET g = game(p.moves);
-    MOVESET out;
-    solver.GetBestMove(g, out);
-    if (solver.result_flag() != kWinFound) continue;
-    ++solved;
-    std::string why;
-    EXPECT_TRUE(verifier.wins(g, kRepliesChecked, why)) << p.moves << ": " << why;
+  for (const Variant& v : variants) {
+    Settings settings;
+    v.change(settings);
+    GVVC3 solver(settings);
+    solver.time_limit_ms = 3'000;
+    int solved = 0, tried = 0;
+    for (const auto& p : positions) {
+      if (p.vcf) continue;
+      ++tried;
+      const MOVESET g = game(p.moves);
+      MOVESET out;
+      solver.GetBestMove(g, out);
+      if (solver.result_flag() != kWinFound) continue;
+      ++solved;
+      std::string why;
+      EXPECT_TRUE(verifier.wins(g, kRepliesChecked, why)) << v.name << ": " << p.moves << ": " << why;
+    }
+    if (v.name == std::string("defaults")) {
+      EXPECT_GE(solved * 4, tried * 3) << solved << " of " << tried;
+    }
   }
-  EXPECT_GE(solved * 4, tried * 3) << solved << " of " << tried;
 }
 
 // The VCF puzzles with the loser to move: it must answer the opponent's VCF
