@@ -298,9 +298,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (QMessageBox::question(this, "Info", "Are you sure to delete branch?",
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
-    return;
+  if (!ask || ask("Are you sure to delete branch?") != QMessageBox::Yes) return;
   const Square m = document_.position.current->move;
   document_.take_back();
   document_.position.current->delete_child(m);

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -56,6 +57,8 @@ class BoardView : public QWidget {
   std::vector<int> move_values;
   // Whether a context-menu command can run now.
   std::function<bool(int id)> command_enabled;
+  // The Yes/No/Cancel question before a branch is deleted.
+  std::function<QMessageBox::StandardButton(const QString& question)> ask;
 
   QSize sizeHint() const override { return {480, 480}; }
 

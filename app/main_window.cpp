@@ -103,12 +103,14 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   resize(settings_.SizeX, settings_.SizeY);
 
   board_->command_enabled = [this](int id) { return action(id) && action(id)->isEnabled(); };
+  board_->ask = [this](const QString& question) { return ask(question); };
   connect(board_, &BoardView::commandRequested, this, &MainWindow::dispatch);
   connect(board_, &BoardView::positionChanged, this, &MainWindow::refresh);
   connect(board_, &BoardView::libraryEdited, this, &MainWindow::library_edited);
   connect(board_, &BoardView::statusText, this, &MainWindow::set_status);
   connect(comments_, &CommentPanel::commentEdited, this, [this](const std::string& bytes) {
     document_.position.current->set_comment(bytes);
+    document_.position.changed = true;
     library_edited();
   });
   connect(&computation_, &Computation::finished, this, &MainWindow::search_finished, Qt::QueuedConnection);
@@ -331,7 +333,7 @@ void MainWindow::dispatch(int id) {
                                 : id == kStopParent ? StopRequest::Parent
                                                     : StopRequest::Point);
     else if (action(id) && action(id)->isCheckable())
-      update_transform_buttons();  // a dropped toggle keeps its button as it was
+      update_check_buttons();  // a dropped toggle keeps its button as it was
     return;
   }
   if (const auto it = guarded_.find(id); it != guarded_.end()) it->second();
@@ -342,12 +344,16 @@ bool MainWindow::start_computation(Computation::Job job, std::function<void()> o
   const bool started = computation_.start(std::move(job), settings_.ThreadPriority, [this] {
     if (solver_) solver_->request_stop();
   });
-  if (started) board_->update();
+  if (started) {
+    board_->setCursor(Qt::WaitCursor);
+    board_->update();
+  }
   return started;
 }
 
 void MainWindow::search_finished() {
   computation_.wait();
+  board_->unsetCursor();
   board_->live = {};
   if (auto finish = std::exchange(on_finish_, {})) finish();
   refresh();
@@ -359,13 +365,9 @@ void MainWindow::refresh() {
   const tree& node = *document_.position.current;
   if (!computation_.busy()) {
     comments_->show_comment(node.comment_title(), node.comment_body());
-    if (node.has_comment() && node.comment().find(kCommentBodySeparator) == std::string_view::npos)
-      comments_->show_comment(node.comment(), {});
+    show_scores();
   }
-  if (!computation_.busy()) show_scores();
-  actions_.at(kStartToggle)->setChecked(node.has(kStartFlag));
-  actions_.at(kMarkToggle)->setChecked(node.has(kMarkFlag));
-  update_transform_buttons();
+  update_check_buttons();
   const QString name = text_of(document_.file.name.filename().string());
   setWindowTitle(name.isEmpty() ? "Gorvane" : text_of(document_.title()));
   board_->refresh();
@@ -380,7 +382,11 @@ void MainWindow::library_edited() {
   actions_.at(kSave)->setEnabled(true);
 }
 
-void MainWindow::update_transform_buttons() {
+void MainWindow::update_check_buttons() {
+  const tree& node = *document_.position.current;
+  actions_.at(kStartToggle)->setChecked(node.has(kStartFlag));
+  actions_.at(kMarkToggle)->setChecked(node.has(kMarkFlag));
+  actions_.at(kWritableToggle)->setChecked(document_.writable);
   for (int id : kTransformButtons) actions_.at(id)->setChecked(false);
   const int view = document_.position.view;
   if (view % 2 == 0)

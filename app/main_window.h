@@ -84,7 +84,8 @@ class MainWindow : public QMainWindow {
   void build_status_bar();
   void build_handlers();
   void apply_view_settings();
-  void update_transform_buttons();
+  // The check buttons from the node's flags, the writable switch and the view.
+  void update_check_buttons();
   void set_writable(bool writable);
   void library_edited();
   void navigated();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -49,12 +50,13 @@ void grow(tree& node, std::vector<Square>& line, const std::vector<Square>& squa
 }
 
 struct Workbench {
+  QTemporaryDir dir;  // the window saves its settings here
   Settings settings;
   std::unique_ptr<MainWindow> window;
   std::size_t nodes = 0;
 
   Workbench() {
-    const auto path = std::filesystem::temp_directory_path() / "gorvane-navigation-bench.reg";
+    const std::filesystem::path path = dir.filePath("settings.reg").toStdString();
     window = std::make_unique<MainWindow>(settings, path, TextEncoding());
     window->ask = [](const QString&) { return QMessageBox::No; };
     PositionState& position = window->document().position;

@@ -146,6 +146,23 @@ class WorkbenchTest : public QObject {
     QCOMPARE(Square(window_->document().position.moves[1]), kNoSquare);
   }
 
+  void delete_key_removes_the_branch_after_asking() {
+    QVERIFY(window_->play_moves("h8 i9 j10"));
+    window_->dispatch(kBackMove);
+    window_->board().setFocus();
+    QTest::keyClick(&window_->board(), Qt::Key_Delete);  // answered No
+    QCOMPARE(questions_, 1);
+    QCOMPARE(window_->document().position.moves.count, 2);
+    window_->ask = [this](const QString&) {
+      ++questions_;
+      return QMessageBox::Yes;
+    };
+    QTest::keyClick(&window_->board(), Qt::Key_Backspace);
+    QCOMPARE(questions_, 2);
+    QCOMPARE(window_->document().position.moves.count, 1);
+    QCOMPARE(window_->document().position.current->child_count, 0);
+  }
+
   void navigation_commands_data() {
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<int>("depth");
@@ -189,6 +206,9 @@ class WorkbenchTest : public QObject {
       window_->dispatch(id);
     click(sq("a1"));
     click(sq("a1"), Qt::RightButton);
+    window_->action(kStartToggle)->trigger();  // a toolbar press toggles the button first
+    QVERIFY(!window_->action(kStartToggle)->isChecked());
+    QVERIFY(!window_->document().position.current->has(kStartFlag));
     const PositionState& position = window_->document().position;
     QCOMPARE(position.moves.count, 3);
     QCOMPARE(position.view, 0);
@@ -219,10 +239,14 @@ class WorkbenchTest : public QObject {
   }
 
   void best_move_adds_the_solver_move() {
-    QVERIFY(window_->play_moves("h8 i9"));
+    // Black to move with an open four.
+    QVERIFY(window_->play_moves("h8 a1 i8 a2 j8 a3 k8 a4"));
     window_->dispatch(kBestMove);
     QTRY_VERIFY_WITH_TIMEOUT(!window_->computation().busy(), 20000);
-    QTRY_COMPARE(window_->document().position.moves.count, 3);
+    QTRY_COMPARE(window_->document().position.moves.count, 9);
+    const Square five = window_->document().position.current->move;
+    QVERIFY2(five == sq("g8") || five == sq("l8"), square_name(five).c_str());
+    QVERIFY(window_->action(kSave)->isEnabled());
   }
 
   void closing_asks_to_save_only_a_changed_library() {
