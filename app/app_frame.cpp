@@ -12,7 +12,7 @@ namespace {
 
 bool wants_screenshot(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--screenshot") return true;
+    if (std::string_view(argv[i]).starts_with("--screenshot")) return true;
   return false;
 }
 
@@ -42,14 +42,22 @@ int run_app(int argc, char** argv) {
                                     : default_settings_path();
   Settings settings = load_settings(settings_path);
   MainWindow window(settings, settings_path, TextEncoding(parser.value(code_page_option).toStdString()));
-  if (!parser.positionalArguments().isEmpty() && !window.open_library(parser.positionalArguments().front()))
-    return parser.isSet(screenshot_option) ? 1 : 0;
+  const bool screenshot = parser.isSet(screenshot_option);
+  if (!parser.positionalArguments().isEmpty()) {
+    // A picture is taken unattended: the reason goes to the terminal. The
+    // window, after its message box, starts with an empty library.
+    QString error;
+    if (!window.open_library(parser.positionalArguments().front(), screenshot ? &error : nullptr) && screenshot) {
+      std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
   if (parser.isSet(moves_option) && !window.play_moves(parser.value(moves_option))) {
     std::fprintf(stderr, "gorvane: cannot play all of the moves\n");
     return 1;
   }
   window.show();
-  if (!parser.isSet(screenshot_option)) return QApplication::exec();
+  if (!screenshot) return QApplication::exec();
 
   QApplication::processEvents();
   if (!window.grab().save(parser.value(screenshot_option), "PNG")) {

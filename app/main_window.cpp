@@ -101,6 +101,7 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   apply_view_settings();
   set_writable(true);
   resize(settings_.SizeX, settings_.SizeY);
+  setWindowFlag(Qt::WindowStaysOnTopHint, settings_.ViewTopestWindow != 0);
 
   board_->command_enabled = [this](int id) { return action(id) && action(id)->isEnabled(); };
   board_->ask = [this](const QString& question) { return ask(question); };
@@ -406,10 +407,13 @@ void MainWindow::set_writable(bool writable) {
 
 // --- Files ------------------------------------------------------------------------
 
-bool MainWindow::open_library(const QString& path) {
+bool MainWindow::open_library(const QString& path, QString* error_text) {
   std::string error;
   if (!document_.open(path.toStdString(), error)) {
-    QMessageBox::warning(this, "Info", text_of(error));
+    if (error_text)
+      *error_text = text_of(error);
+    else
+      QMessageBox::warning(this, "Info", text_of(error));
     return false;
   }
   actions_.at(kSave)->setEnabled(true);

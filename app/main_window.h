@@ -44,9 +44,9 @@ class MainWindow : public QMainWindow {
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Opens a library file and shows its name in the title; false, with a
-  // message box, when it cannot be read.
-  bool open_library(const QString& path);
+  // Opens a library file and shows its name in the title. When it cannot be
+  // read: false, and the reason in error, or in a message box without one.
+  bool open_library(const QString& path, QString* error = nullptr);
   // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
   bool play_moves(const QString& moves);
 
