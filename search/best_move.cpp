@@ -44,6 +44,7 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
   best_line_[0].store(kNoSquare, std::memory_order_relaxed);
   result_flag_ = kNothingProved;
   level_.store(0, std::memory_order_relaxed);
+  best_value_.store(0, std::memory_order_relaxed);
   for (auto& h : history_) h.fill(0);
   out.clear();
   if (settings_.ClearHashTable && prepare_tables() != 0) return kTableAllocationFailed;
@@ -64,6 +65,7 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
     if (board_.is_empty(item_square(item)) && item_class<S>(board_, item) == kFive) {
       result_flag_ = kWinFound;
       best_move_.store(item_square(item), std::memory_order_relaxed);
+      best_value_.store(kWin, std::memory_order_relaxed);
       return item_square(item);
     }
   for (const std::uint32_t item : threats_.list[O])

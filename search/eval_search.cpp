@@ -64,9 +64,12 @@ int GVVC3::eval_search(int ply, int alpha, int beta, Square m, const ThreatLists
   int value = 0;
   bool leaf = true;
   Line line;
-  if (five) {
+  if (five && ply + 1 < int(eval_lists_.size())) {
     candidates.push(five);
     leaf = false;
+  } else if (five) {
+    // A run of fours deeper than the lists kept for it is scored as it stands.
+    value = static_evaluation<K>();
   } else if (has_vcf(O, child.list[O], settings_.MaxVcfDepth, stones_ + ply, nullptr)) {
     value = ply - kEvalInfinity;
   } else if (ply >= eval_depth_ || stopped() || out_of_time()) {

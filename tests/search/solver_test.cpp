@@ -114,6 +114,16 @@ TEST(Solver, WinOnlyModeRunsTheLastLevelOnce) {
   EXPECT_EQ(solver->result_flag(), kNothingProved);
 }
 
+// Levels beyond the frames: the search stops deepening at the last frame.
+TEST(Solver, ADeepLevelStopsAtTheLastFrame) {
+  auto solver = solver_with([](Settings& s) { s.MaxLevel = 250; });
+  solver->computation_mode = kModeWinOnly;
+  solver->time_limit_ms = 1'000;
+  MOVESET out;
+  EXPECT_TRUE(on_board(solver->GetBestMove(game(kQuiet), out)));
+  EXPECT_EQ(solver->level(), 250);
+}
+
 TEST(Solver, SearchLeavesThePositionAsLoaded) {
   for (int mode : {kModeSolve, kModeBestMove}) {
     auto searched = solver_with([](Settings& s) { s.MaxLevel = 4; });
