@@ -12,16 +12,12 @@
 
 #include "app/command_table.h"
 #include "app/computation.h"
-#include "app/fonts.h"
+#include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
 
 namespace gorvane::app {
 namespace {
-
-QColor colour(std::uint32_t colorref) {
-  return QColor(int(colorref & 0xFF), int((colorref >> 8) & 0xFF), int((colorref >> 16) & 0xFF));
-}
 
 bool is_pass(Square sq) { return sq < 17 || column_of(sq) == 0; }
 
@@ -76,10 +72,10 @@ void BoardView::paintEvent(QPaintEvent*) {
   const BoardGeometry g = BoardGeometry::of(size());
   const int cell = g.cell;
   const PositionState& position = document_.position;
-  const QColor board = colour(settings_.BoardRGB);
+  const QColor board = colour_from_setting(settings_.BoardRGB);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), background_chosen_ ? colour(settings_.BoardBackGroundRGB) : palette().button().color());
+  p.fillRect(rect(), background_chosen_ ? colour_from_setting(settings_.BoardBackGroundRGB) : palette().button().color());
   if (cell < 1) return;
   p.translate(g.origin);
   p.fillRect(QRect(cell / 2, cell / 2, int(15.2 * cell), int(15.2 * cell)), board);
@@ -153,8 +149,8 @@ void BoardView::paintEvent(QPaintEvent*) {
     p.setFont(number_font);
     const QString text = QString::number(i + 1);
     const QRectF tight = p.boundingRect(box(c, stone, stone), Qt::AlignCenter, text);
-    p.fillRect(tight, colour(settings_.VCF_BackGroundRGB));
-    p.setPen(colour(settings_.VCF_FontRGB));
+    p.fillRect(tight, colour_from_setting(settings_.VCF_BackGroundRGB));
+    p.setPen(colour_from_setting(settings_.VCF_FontRGB));
     p.drawText(box(c, stone, stone), Qt::AlignCenter, text);
   }
   p.setFont(number_font);

@@ -4,18 +4,11 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 
-#include "app/fonts.h"
+#include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "library/tree.h"
 
 namespace gorvane::app {
-namespace {
-
-// Sizes for a splitter whose first pane takes ratio/1024 of the length.
-QList<int> shares(int ratio) { return {std::clamp(ratio, 0, 1024), 1024 - std::clamp(ratio, 0, 1024)}; }
-
-}  // namespace
-
 CommentPanel::CommentPanel(const Settings& settings, const TextEncoding& encoding, QWidget* parent)
     : QWidget(parent), settings_(settings), encoding_(encoding) {
   setObjectName("SamplerComments");
@@ -26,9 +19,9 @@ CommentPanel::CommentPanel(const Settings& settings, const TextEncoding& encodin
       auto* box = new QPlainTextEdit(pairs_[std::size_t(column)]);
       boxes_[std::size_t(column * 2 + row)] = box;
     }
-    pairs_[std::size_t(column)]->setSizes(shares(settings.nSplitterPosRatioB));
+    pairs_[std::size_t(column)]->setSizes(splitter_shares(settings.nSplitterPosRatioB));
   }
-  columns_->setSizes(shares(settings.nSplitterPosRatioA));
+  columns_->setSizes(splitter_shares(settings.nSplitterPosRatioA));
   boxes_[Title]->setObjectName("title");
   boxes_[Body]->setObjectName("body");
   boxes_[Info]->setObjectName("info");

@@ -17,7 +17,7 @@
 #include "app/command_table.h"
 #include "app/comment_panel.h"
 #include "app/desktop_entry.h"
-#include "app/fonts.h"
+#include "app/setting_values.h"
 #include "app/toolbar_icons.h"
 #include "engine/notation.h"
 #include "library/forum_codes.h"
@@ -54,15 +54,14 @@ constexpr std::array<ToolbarEntry, 8> kToolbars = {{
      {kVctSettings, kSolve, kBestMove, kScanThisPosition, kScanAllBranches, kStopAll}},
 }};
 
+constexpr const char* kRecordFiles = "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)";
+
 constexpr std::array kCheckButtons = {kWritableToggle, kStartToggle,   kMarkToggle,  kFaceUp,   kFaceRight,
                                       kFaceDown,       kFaceLeft,      kRotate180,   kFlipLeftRight, kFlip135,
                                       kFlipUpDown,     kFlip45};
 
 constexpr std::array kTransformButtons = {kFaceUp,        kFaceRight,  kFaceDown,   kFaceLeft, kRotate180,
                                           kFlipLeftRight, kFlip135,    kFlipUpDown, kFlip45};
-
-// Sizes for a splitter whose first pane takes ratio/1024 of the length.
-QList<int> shares(int ratio) { return {std::clamp(ratio, 0, 1024), 1024 - std::clamp(ratio, 0, 1024)}; }
 
 }  // namespace
 
@@ -210,6 +209,15 @@ void MainWindow::build_status_bar() {
 
 void MainWindow::build_handlers() {
   auto nav = [this](auto step) { return [this, step] { step(document_.position); navigated(); }; };
+  auto shift = [this](int rows, int columns) {
+    return [this, rows, columns] {
+      if (document_.position.shift(rows, columns)) {
+        document_.position.changed = true;
+        library_edited();
+      }
+      navigated();
+    };
+  };
   guarded_ = {
       {kNewFile, [this] { new_library(); }},
       {kOpenFile, [this] { open_dialog(); }},
@@ -299,10 +307,10 @@ void MainWindow::build_handlers() {
       {33048, [this] { collect(&GVVC3::CollectGoodMoves); }},
       {33063, [this] { collect(&GVVC3::CollectVctDefendMoves); }},
       {33064, [this] { collect(&GVVC3::CollectVctDefendArea); }},
-      {32875, [this] { if (document_.position.shift(0, -1)) library_edited(); navigated(); }},
-      {32876, [this] { if (document_.position.shift(0, 1)) library_edited(); navigated(); }},
-      {32877, [this] { if (document_.position.shift(-1, 0)) library_edited(); navigated(); }},
-      {32878, [this] { if (document_.position.shift(1, 0)) library_edited(); navigated(); }},
+      {kShiftLeft, shift(0, -1)},
+      {kShiftRight, shift(0, 1)},
+      {kShiftUp, shift(-1, 0)},
+      {kShiftDown, shift(1, 0)},
   };
   toggles_ = {
       {kBoardCoord, &Settings::ViewBoardCoord},      {kBoardLines, &Settings::ViewBoardLines},
@@ -448,14 +456,12 @@ void MainWindow::new_library() {
 
 void MainWindow::open_dialog() {
   if (!save_first()) return;
-  const QString path = QFileDialog::getOpenFileName(this, "Open", {},
-                                                    "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)");
+  const QString path = QFileDialog::getOpenFileName(this, "Open", {}, kRecordFiles);
   if (!path.isEmpty()) open_library(path);
 }
 
 void MainWindow::merge_dialog() {
-  const QString path = QFileDialog::getOpenFileName(this, "Merge", {},
-                                                    "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)");
+  const QString path = QFileDialog::getOpenFileName(this, "Merge", {}, kRecordFiles);
   if (path.isEmpty()) return;
   ReadReport report;
   std::string error;
@@ -537,7 +543,7 @@ void MainWindow::apply_view_settings() {
     toolbars_[band]->setVisible(!kToolbars[band].shown || settings_.*kToolbars[band].shown != 0);
   comments_->apply_settings();
   comments_->setVisible(settings_.ViewComment != 0);
-  splitter_->setSizes(shares(settings_.nVSplitterPosRatio));
+  splitter_->setSizes(splitter_shares(settings_.nVSplitterPosRatio));
   board_->update();
 }
 
@@ -556,10 +562,9 @@ void MainWindow::toggle(const Toggle& t) {
 }
 
 void MainWindow::choose_colour(std::uint32_t Settings::*member, bool board_background) {
-  const std::uint32_t c = settings_.*member;
-  const QColor chosen = QColorDialog::getColor(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)), this);
+  const QColor chosen = QColorDialog::getColor(colour_from_setting(settings_.*member), this);
   if (!chosen.isValid()) return;
-  settings_.*member = std::uint32_t(chosen.red()) | std::uint32_t(chosen.green()) << 8 | std::uint32_t(chosen.blue()) << 16;
+  settings_.*member = colour_setting(chosen);
   if (board_background) board_->set_background_chosen(true);
   board_->update();
   persist_settings();

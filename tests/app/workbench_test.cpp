@@ -21,6 +21,7 @@
 #include "app/computation.h"
 #include "app/desktop_entry.h"
 #include "app/main_window.h"
+#include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
 #include "library/library_file.h"
@@ -428,6 +429,18 @@ class WorkbenchTest : public QObject {
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, comment);
     QCOMPARE(QByteArray::fromStdString(CommentPanel::comment_bytes(title.toStdString(), body.toStdString())), comment);
+  }
+
+  void setting_values_convert_both_ways() {
+    QCOMPARE(colour_from_setting(0x5BD6F9), QColor(0xF9, 0xD6, 0x5B));
+    QCOMPARE(colour_setting(QColor(0xF9, 0xD6, 0x5B)), 0x5BD6F9u);
+    const QFont system = font_from_setting(kDefaultFont);
+    QCOMPARE(system.pixelSize(), 13);
+    QVERIFY(system.bold());
+    const std::string text = "-20,0,0,0,400,1,0,0,0,1,2,1,34,DejaVu Sans";
+    QCOMPARE(QString::fromStdString(font_setting(font_from_setting(text))), QString::fromStdString(text));
+    QCOMPARE(splitter_shares(700), (QList<int>{700, 324}));
+    QCOMPARE(splitter_shares(2000), (QList<int>{1024, 0}));
   }
 
   void thread_priorities_map_to_nice_values_data() {

@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "app/setting_values.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +27,19 @@ std::string font_setting(const QFont& font) {
   return std::to_string(-height) + ",0,0,0," + (font.bold() ? "700" : "400") + "," + (font.italic() ? "1" : "0") + "," +
          (font.underline() ? "1" : "0") + "," + (font.strikeOut() ? "1" : "0") + ",0,1,2,1,34," +
          font.family().toStdString();
+}
+
+QColor colour_from_setting(std::uint32_t colorref) {
+  return QColor(int(colorref & 0xFF), int((colorref >> 8) & 0xFF), int((colorref >> 16) & 0xFF));
+}
+
+std::uint32_t colour_setting(const QColor& colour) {
+  return std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8 | std::uint32_t(colour.blue()) << 16;
+}
+
+QList<int> splitter_shares(int ratio) {
+  const int first = std::clamp(ratio, 0, 1024);
+  return {first, 1024 - first};
 }
 
 }  // namespace gorvane::app
