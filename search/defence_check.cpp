@@ -52,6 +52,13 @@ void collect_proof_defences(const tree& root, MOVESET& out) {
   if (root.first_child) collect_tree_defences(*root.first_child, out);
 }
 
+// Seconds from a setting; an online game with less than a minute left
+// allows ten at most.
+std::int64_t GVVC3::game_budget(int seconds) const {
+  const std::int64_t ms = std::int64_t(seconds) * 1000;
+  return game_clock_seconds < 60 ? std::min<std::int64_t>(ms, 10'000) : ms;
+}
+
 template <Color S>
 int GVVC3::defence_candidates(MOVESET& out, int& primary, SquareScores& scores) {
   constexpr Color O = opponent(S);
@@ -80,8 +87,7 @@ int GVVC3::defence_candidates(MOVESET& out, int& primary, SquareScores& scores) 
       if (b && S == White) return 0;
       if (b) {
         if (best_class(board_, b, Black) >= kFour) return 0;
-        restart_clock(std::int64_t(settings_.OppoVC2SecondTimeAfter) * 1000);
-        if (game_clock_seconds < 60) restart_clock(std::min<std::int64_t>(settings_.OppoVC2SecondTimeAfter * 1000, 10'000));
+        restart_clock(game_budget(settings_.OppoVC2SecondTimeAfter));
         ThreatLists after = threats_;
         board_.place(Black, b);
         add_new_threats<Black>(board_, b, after.list[Black]);
@@ -108,9 +114,7 @@ int GVVC3::opponent_vc2_check() {
   if (!defence_candidates<S>(candidates, primary, scores)) return 0;
   sort_by_scores(candidates, scores);
 
-  const std::int64_t budget = game_clock_seconds < 60
-                                  ? std::min<std::int64_t>(settings_.OppoVC2SecondTimeAfter * 1000, 10'000)
-                                  : std::int64_t(settings_.OppoVC2SecondTimeAfter) * 1000;
+  const std::int64_t budget = game_budget(settings_.OppoVC2SecondTimeAfter);
   const int refuted = S == White ? kProvedWin : kWinOnlyAlpha;
   int best = -1000;
   for (int i = 0; i < candidates.count; ++i) {
@@ -161,8 +165,7 @@ int GVVC3::TestBestMove(const MOVESET& game, MOVESET& out) {
   nodes_.store(0, std::memory_order_relaxed);
   const int move = run_driver(settings_.MaxLevel, game, out, false);
   if (move < 0 || result_flag_ == kWinFound || result_flag_ == kMustBlock) return move;
-  restart_clock(game_clock_seconds < 60 ? std::min<std::int64_t>(settings_.OppoVC2SecondTime * 1000, 10'000)
-                                        : std::int64_t(settings_.OppoVC2SecondTime) * 1000);
+  restart_clock(game_budget(settings_.OppoVC2SecondTime));
   if (settings_.ClearHashTable && prepare_tables() != 0) return kTableAllocationFailed;
   return side_to_move(game) == Black ? opponent_vc2_check<Black>() : opponent_vc2_check<White>();
 }

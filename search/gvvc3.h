@@ -200,6 +200,7 @@ class GVVC3 {
   Square load(const MOVESET& game);
   void start_clock(std::int64_t budget_ms);
   void restart_clock(std::int64_t budget_ms);
+  std::int64_t game_budget(int seconds) const;
   bool out_of_time() { return vcf_.control().expired(); }
   bool stopped() const { return vcf_.control().stop_requested(); }
   int prepare_tables();
