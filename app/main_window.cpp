@@ -457,7 +457,37 @@ void MainWindow::new_library() {
 void MainWindow::open_dialog() {
   if (!save_first()) return;
   const QString path = QFileDialog::getOpenFileName(this, "Open", {}, kRecordFiles);
-  if (!path.isEmpty()) open_library(path);
+  if (!path.isEmpty()) open_in_background(path);
+}
+
+void MainWindow::open_in_background(const QString& path) {
+  // The worker reads into a document of its own; the window keeps showing
+  // the old library until the new one takes its place.
+  struct Opening {
+    Document document;
+    std::string error;
+    bool read = false;
+  };
+  auto opening = std::make_shared<Opening>();
+  opening->document.position.view = document_.position.view;
+  opening->document.position.inverse_view = document_.position.inverse_view;
+  opening->document.position.direction = document_.position.direction;
+  start_computation(
+      [opening, file = path.toStdString()](Computation::Control&) {
+        opening->read = opening->document.open(file, opening->error);
+      },
+      [this, opening] {
+        if (!opening->read) {
+          QMessageBox::warning(this, "Info", text_of(opening->error));
+          return;
+        }
+        document_.position = std::move(opening->document.position);
+        document_.file = opening->document.file;
+        document_.restructured = false;
+        document_.found.clear();
+        document_.clear_result();
+        actions_.at(kSave)->setEnabled(true);
+      });
 }
 
 void MainWindow::merge_dialog() {

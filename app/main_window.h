@@ -47,6 +47,8 @@ class MainWindow : public QMainWindow {
   // Opens a library file and shows its name in the title. When it cannot be
   // read: false, and the reason in error, or in a message box without one.
   bool open_library(const QString& path, QString* error = nullptr);
+  // The same as a computation: the window stays live while the file is read.
+  void open_in_background(const QString& path);
   // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
   bool play_moves(const QString& moves);
 

@@ -92,6 +92,13 @@ class WorkbenchTest : public QObject {
     QCOMPARE(window_->windowTitle(), QString("Gorvane -- opening.lib"));
     // The remembered line is walked from the root.
     QCOMPARE(window_->document().position.moves.count, 3);
+
+    // From the menu the file is read by the worker.
+    window_->dispatch(kNewFile);
+    QCOMPARE(window_->windowTitle(), QString("Gorvane"));
+    window_->open_in_background(QString::fromStdString(path));
+    QTRY_COMPARE(window_->windowTitle(), QString("Gorvane -- opening.lib"));
+    QCOMPARE(window_->document().position.moves.count, 3);
   }
 
   void clicks_play_moves_through_the_view_transform_data() {
