@@ -21,7 +21,7 @@ int Computation::nice_value(int thread_priority) {
   return thread_priority >= 0 && thread_priority < 8 ? kNice[std::size_t(thread_priority)] : 19;
 }
 
-bool Computation::start(Job job, int thread_priority, std::function<void()> on_stop) {
+bool Computation::start(Job job, int thread_priority, std::function<void(StopRequest)> on_stop) {
   if (busy_.exchange(true)) return false;
   if (worker_.joinable()) worker_.join();
   control_.stop_all = control_.stop_parent = control_.stop_point = false;
@@ -45,7 +45,7 @@ bool Computation::request_stop(StopRequest request) {
     case StopRequest::Parent: control_.stop_parent = true; break;
     case StopRequest::Point: control_.stop_point = true; break;
   }
-  if (on_stop_) on_stop_();
+  if (on_stop_) on_stop_(request);
   return true;
 }
 

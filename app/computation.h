@@ -32,10 +32,10 @@ class Computation : public QObject {
   // Runs job on the worker at the priority the ThreadPriority setting names.
   // Refused while another computation runs. on_stop, when given, is called
   // on this thread with every stop request (to tell a solver at once).
-  bool start(Job job, int thread_priority, std::function<void()> on_stop = {});
+  bool start(Job job, int thread_priority, std::function<void(StopRequest)> on_stop = {});
   // Only while busy; false, changing nothing, otherwise.
   bool request_stop(StopRequest request);
-  bool stop_requested() const { return control_.stop_all || control_.stop_parent || control_.stop_point; }
+  bool stop_all_requested() const { return control_.stop_all; }
   // Blocks until the worker has ended (for the exit path and the tests).
   void wait();
   // Seconds since the computation started, counted by the window's timer.
@@ -51,7 +51,7 @@ class Computation : public QObject {
  private:
   std::atomic<bool> busy_{false};
   Control control_;
-  std::function<void()> on_stop_;
+  std::function<void(StopRequest)> on_stop_;
   std::thread worker_;
 };
 

@@ -350,8 +350,10 @@ void MainWindow::dispatch(int id) {
 
 bool MainWindow::start_computation(Computation::Job job, std::function<void()> on_finish) {
   on_finish_ = std::move(on_finish);
-  const bool started = computation_.start(std::move(job), settings_.ThreadPriority, [this] {
-    if (solver_) solver_->request_stop();
+  // The solver's searches end on stop all; stopping a parent or a point is
+  // for the automation's loops, which poll those requests themselves.
+  const bool started = computation_.start(std::move(job), settings_.ThreadPriority, [this](StopRequest request) {
+    if (request == StopRequest::All && solver_) solver_->request_stop();
   });
   if (started) {
     board_->setCursor(Qt::WaitCursor);
@@ -726,7 +728,7 @@ void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
 void MainWindow::timerEvent(QTimerEvent*) {
   if (!computation_.busy()) return;
   // A stop raised before the search started its clock is passed on again.
-  if (computation_.stop_requested() && solver_) solver_->request_stop();
+  if (computation_.stop_all_requested() && solver_) solver_->request_stop();
   const int seconds = ++computation_.seconds;
   set_status(7, QString::asprintf("%02d:%02d:%02d", (seconds / 3600) % 12, seconds / 60 % 60, seconds % 60));
   if (!settings_.ShowStatus || !solver_) return;
