@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "app/command_table.h"
 #include "app/main_window.h"
 
 namespace gorvane::app {
@@ -33,7 +34,7 @@ int run_app(int argc, char** argv) {
   const QCommandLineOption code_page_option(
       "code-page", "Code page of comments and board texts that are not UTF-8 (default GB18030)", "NAME", "GB18030");
   const QCommandLineOption screenshot_option("screenshot", "Render the window to a PNG file and exit", "OUT.png");
-  const QCommandLineOption moves_option("moves", "Moves to play before the screenshot (\"h8 i9 ...\")", "MOVES");
+  const QCommandLineOption moves_option("moves", "Moves from the empty board to play before the screenshot (\"h8 i9 ...\")", "MOVES");
   parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option});
   parser.process(application);
 
@@ -52,6 +53,8 @@ int run_app(int argc, char** argv) {
       return 1;
     }
   }
+  // The moves are a game from the empty board, followed through the library.
+  if (parser.isSet(moves_option)) window.dispatch(kFirstMove);
   if (parser.isSet(moves_option) && !window.play_moves(parser.value(moves_option))) {
     std::fprintf(stderr, "gorvane: cannot play all of the moves\n");
     return 1;
