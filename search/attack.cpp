@@ -231,7 +231,7 @@ int GVVC3::attack_node(int p, int limit) {
 }
 
 template <Color A>
-int GVVC3::gather_attacks(SearchFrame& f, int p) {
+void GVVC3::gather_attacks(SearchFrame& f, int p) {
   const Square previous = p >= 1 ? frames_[std::size_t(p - 1)].move : kNoSquare;
   const Square reply = p >= 1 ? frames_[std::size_t(p - 1)].reply : kNoSquare;
   if (settings_.VC2AttackMethod == 1)
@@ -244,7 +244,6 @@ int GVVC3::gather_attacks(SearchFrame& f, int p) {
     root_candidates<A>(board_, all);
     for (const std::uint32_t sq : all) f.candidates.add_if_absent(sq);
   }
-  return f.candidates.count;
 }
 
 template <Color A>

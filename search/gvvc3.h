@@ -179,6 +179,7 @@ class GVVC3 {
   Square best_move() const { return best_move_.load(std::memory_order_relaxed); }
   Square current_move() const { return current_move_.load(std::memory_order_relaxed); }
   std::uint32_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  std::uint64_t hash_hits() const { return hash_hits_; }
   int level() const { return level_.load(std::memory_order_relaxed); }
   int best_value() const { return best_value_.load(std::memory_order_relaxed); }
   const MOVESET& root_moves() const { return root_moves_; }
@@ -224,7 +225,7 @@ class GVVC3 {
   template <Color A>
   int defence_node(int p, int limit);
   template <Color A>
-  int gather_attacks(SearchFrame& f, int p);
+  void gather_attacks(SearchFrame& f, int p);
   template <Color A>
   int try_attack(SearchFrame& f, int p, int limit, Square m, const AttackThreat& threat);
   template <Color A>
