@@ -157,6 +157,14 @@ TEST(Solver, StopEndsABestMoveSearchPromptly) {
     move = solver->GetBestMove(game(kQuiet), out);
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The display fields are read while the search writes them.
+  const SearchStatus early = solver->status();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const SearchStatus later = solver->status();
+  EXPECT_GT(early.nodes, 0u);
+  EXPECT_GE(later.nodes, early.nodes);
+  EXPECT_GE(later.level, 1);
+  for (Square m : later.best_line) EXPECT_TRUE(on_board(m));
   const auto asked = std::chrono::steady_clock::now();
   solver->request_stop();
   worker.join();
