@@ -19,13 +19,7 @@ bool wants_screenshot(int argc, char** argv) {
 
 }  // namespace
 
-int run_app(int argc, char** argv) {
-  // A picture needs no display.
-  if (wants_screenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("Gorvane");
-
+StartOptions parse_command_line(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Gorvane, a Renju workbench");
   parser.addHelpOption();
@@ -34,37 +28,56 @@ int run_app(int argc, char** argv) {
   const QCommandLineOption code_page_option(
       "code-page", "Code page of comments and board texts that are not UTF-8 (default GB18030)", "NAME", "GB18030");
   const QCommandLineOption screenshot_option("screenshot", "Render the window to a PNG file and exit", "OUT.png");
-  const QCommandLineOption moves_option("moves", "Moves from the empty board to play before the screenshot (\"h8 i9 ...\")", "MOVES");
+  const QCommandLineOption moves_option(
+      "moves", "Moves from the empty board to play before the screenshot (\"h8 i9 ...\")", "MOVES");
   parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option});
-  parser.process(application);
+  parser.process(arguments);
 
-  const std::filesystem::path settings_path =
-      parser.isSet(settings_option) ? std::filesystem::path(parser.value(settings_option).toStdString())
-                                    : default_settings_path();
-  Settings settings = load_settings(settings_path);
-  MainWindow window(settings, settings_path, TextEncoding(parser.value(code_page_option).toStdString()));
-  const bool screenshot = parser.isSet(screenshot_option);
-  if (!parser.positionalArguments().isEmpty()) {
-    // A picture is taken unattended: the reason goes to the terminal. The
-    // window, after its message box, starts with an empty library.
-    QString error;
-    if (!window.open_library(parser.positionalArguments().front(), screenshot ? &error : nullptr) && screenshot) {
-      std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
-      return 1;
-    }
-  }
+  StartOptions options;
+  if (!parser.positionalArguments().isEmpty()) options.file = parser.positionalArguments().front();
+  options.settings_path = parser.isSet(settings_option)
+                              ? std::filesystem::path(parser.value(settings_option).toStdString())
+                              : default_settings_path();
+  options.code_page = parser.value(code_page_option);
+  options.screenshot = parser.value(screenshot_option);
+  if (parser.isSet(moves_option)) options.moves = parser.value(moves_option);
+  return options;
+}
+
+bool start_window(MainWindow& window, const StartOptions& options, QString& error) {
+  // A picture is taken unattended: the reason goes back to the caller.
+  const bool unattended = !options.screenshot.isEmpty();
+  if (!options.file.isEmpty() && !window.open_library(options.file, unattended ? &error : nullptr) && unattended)
+    return false;
+  if (!options.moves) return true;
   // The moves are a game from the empty board, followed through the library.
-  if (parser.isSet(moves_option)) window.dispatch(kFirstMove);
-  if (parser.isSet(moves_option) && !window.play_moves(parser.value(moves_option))) {
-    std::fprintf(stderr, "gorvane: cannot play all of the moves\n");
+  window.dispatch(kFirstMove);
+  if (window.play_moves(*options.moves)) return true;
+  error = "cannot play all of the moves";
+  return false;
+}
+
+int run_app(int argc, char** argv) {
+  // A picture needs no display.
+  if (wants_screenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Gorvane");
+  const StartOptions options = parse_command_line(QApplication::arguments());
+
+  Settings settings = load_settings(options.settings_path);
+  MainWindow window(settings, options.settings_path, TextEncoding(options.code_page.toStdString()));
+  QString error;
+  if (!start_window(window, options, error)) {
+    std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
     return 1;
   }
   window.show();
-  if (!screenshot) return QApplication::exec();
+  if (options.screenshot.isEmpty()) return QApplication::exec();
 
   QApplication::processEvents();
-  if (!window.grab().save(parser.value(screenshot_option), "PNG")) {
-    std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(parser.value(screenshot_option)));
+  if (!window.grab().save(options.screenshot, "PNG")) {
+    std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
     return 1;
   }
   return 0;

@@ -4,7 +4,32 @@
 // the library named on the command line and runs the event loop, or renders
 // one picture of the window and exits (--screenshot).
 
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
 namespace gorvane::app {
+
+class MainWindow;
+
+struct StartOptions {
+  QString file;  // empty: start with an empty library
+  std::filesystem::path settings_path;
+  QString code_page = "GB18030";
+  QString screenshot;            // empty: run the window
+  std::optional<QString> moves;  // a game from the empty board
+};
+
+// Reads the command line; --help and malformed options end the program with
+// the usage, as command-line programs do.
+StartOptions parse_command_line(const QStringList& arguments);
+
+// The start order after the window is built: open the file, walk its
+// remembered line, play the moves. False, with the reason in error, when the
+// file cannot be read or a move cannot be played; an interactive start shows
+// the reason in a message box instead and goes on with an empty library.
+bool start_window(MainWindow& window, const StartOptions& options, QString& error);
 
 int run_app(int argc, char** argv);
 

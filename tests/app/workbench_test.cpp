@@ -15,6 +15,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/app_frame.h"
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/comment_panel.h"
@@ -88,10 +89,25 @@ class WorkbenchTest : public QObject {
     const std::string path = dir_.filePath("opening.lib").toStdString();
     QVERIFY2(save_as(position, file, path, error), error.c_str());
 
-    QVERIFY(window_->open_library(QString::fromStdString(path)));
+    const QString library = QString::fromStdString(path);
+    const StartOptions options =
+        parse_command_line(QStringList{"gorvane", "--settings", QString::fromStdString(settings_path().string()), library});
+    QCOMPARE(options.file, library);
+    QCOMPARE(options.settings_path, settings_path());
+    QCOMPARE(options.code_page, QString("GB18030"));
+    QString why;
+    QVERIFY(start_window(*window_, options, why));
     QCOMPARE(window_->windowTitle(), QString("Gorvane -- opening.lib"));
     // The remembered line is walked from the root.
     QCOMPARE(window_->document().position.moves.count, 3);
+
+    // A picture's moves are a game from the empty board.
+    QVERIFY(start_window(*window_, parse_command_line(QStringList{"gorvane", "--screenshot", "x.png", "--moves", "h8 i9", library}),
+                         why));
+    QCOMPARE(window_->document().position.moves.count, 2);
+    QVERIFY(!start_window(*window_, parse_command_line(QStringList{"gorvane", "--screenshot", "x.png", dir_.filePath("no.lib")}),
+                          why));
+    QVERIFY(!why.isEmpty());
 
     // From the menu the file is read by the worker.
     window_->dispatch(kNewFile);
