@@ -96,6 +96,7 @@ TEST(Soundness, SharedVctWinsAreReal) {
   struct Variant {
     const char* name;
     void (*change)(Settings&);
+    int mode = kModeSolve;
   };
   const Variant variants[] = {
       {"defaults", [](Settings&) {}},
@@ -107,6 +108,7 @@ TEST(Soundness, SharedVctWinsAreReal) {
       {"Full Rectangle Defend", [](Settings& s) { s.VC2DefendMethod = 0; }},
       {"Selective Method Defend", [](Settings& s) { s.VC2DefendMethod = 2; }},
       {"MaxVC2SearchDepth 3", [](Settings& s) { s.MaxVC2SearchDepth = 3; }},
+      {"BM mode", [](Settings&) {}, kModeBestMove},
   };
   Verifier verifier(kRepliesChecked);
   for (const Variant& v : variants) {
@@ -114,6 +116,7 @@ TEST(Soundness, SharedVctWinsAreReal) {
     v.change(settings);
     GVVC3 solver(settings);
     solver.time_limit_ms = 3'000;
+    solver.computation_mode = v.mode;
     int solved = 0, tried = 0;
     for (const auto& p : positions) {
       if (p.vcf) continue;
