@@ -75,7 +75,8 @@ void BoardView::paintEvent(QPaintEvent*) {
   const QColor board = colour_from_setting(settings_.BoardRGB);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), background_chosen_ ? colour_from_setting(settings_.BoardBackGroundRGB) : palette().button().color());
+  p.fillRect(rect(),
+             background_chosen_ ? colour_from_setting(settings_.BoardBackGroundRGB) : palette().button().color());
   if (cell < 1) return;
   p.translate(g.origin);
   p.fillRect(QRect(cell / 2, cell / 2, int(15.2 * cell), int(15.2 * cell)), board);

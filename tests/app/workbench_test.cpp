@@ -90,8 +90,8 @@ class WorkbenchTest : public QObject {
     QVERIFY2(save_as(position, file, path, error), error.c_str());
 
     const QString library = QString::fromStdString(path);
-    const StartOptions options =
-        parse_command_line(QStringList{"gorvane", "--settings", QString::fromStdString(settings_path().string()), library});
+    const StartOptions options = parse_command_line(
+        QStringList{"gorvane", "--settings", QString::fromStdString(settings_path().string()), library});
     QCOMPARE(options.file, library);
     QCOMPARE(options.settings_path, settings_path());
     QCOMPARE(options.code_page, QString("GB18030"));
@@ -102,11 +102,12 @@ class WorkbenchTest : public QObject {
     QCOMPARE(window_->document().position.moves.count, 3);
 
     // A picture's moves are a game from the empty board.
-    QVERIFY(start_window(*window_, parse_command_line(QStringList{"gorvane", "--screenshot", "x.png", "--moves", "h8 i9", library}),
-                         why));
+    QVERIFY(start_window(
+        *window_, parse_command_line(QStringList{"gorvane", "--screenshot", "x.png", "--moves", "h8 i9", library}),
+        why));
     QCOMPARE(window_->document().position.moves.count, 2);
-    QVERIFY(!start_window(*window_, parse_command_line(QStringList{"gorvane", "--screenshot", "x.png", dir_.filePath("no.lib")}),
-                          why));
+    QVERIFY(!start_window(
+        *window_, parse_command_line(QStringList{"gorvane", "--screenshot", "x.png", dir_.filePath("no.lib")}), why));
     QVERIFY(!why.isEmpty());
 
     // From the menu the file is read by the worker.
@@ -325,7 +326,8 @@ class WorkbenchTest : public QObject {
   void copy_and_paste_carry_the_line_as_renju2002_code() {
     QVERIFY(window_->play_moves("h8 i9 j10"));
     window_->dispatch(kCopyLine);
-    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(encode_renju2002(window_->document().position.moves)));
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromStdString(encode_renju2002(window_->document().position.moves)));
     window_->dispatch(kNewFile);  // asks first: the answer here is No
     QCOMPARE(questions_, 1);
     QCOMPARE(window_->document().position.moves.count, 0);
