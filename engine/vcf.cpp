@@ -61,23 +61,24 @@ int VcfSearch::solve(Color attacker, Board& board, int depth_limit, int stones) 
   const Color defender = opponent(attacker);
   MOVESET fours;
   Square opposing_five = kNoSquare;
+  int opposing_fives = 0;
   solution_length_ = 0;
   for (int p = 17; p < 256; ++p) {
     const Square sq = Square(p);
     if (!board.is_empty(sq)) continue;
-    const ClassSummary own = board.summary(sq, attacker);
-    if (own.has(kFive)) {
+    if (board.summary(sq, attacker).has(kFive)) {
       solution_[0] = {sq, kNoSquare};
       solution_length_ = 1;
       return kVcfFound;
     }
     if (board.summary(sq, defender).has(kFive)) {
-      if (opposing_five) return kNoVcf;
       opposing_five = sq;
+      ++opposing_fives;
     }
     for (int d = 0; d < 4; ++d)
       if (board.line_class(sq, d, attacker) >= kFour) fours.push(threat_item(sq, d));
   }
+  if (opposing_fives > 1) return kNoVcf;
   int result = search_on_board(attacker, board, depth_limit, true, stones, fours, opposing_five);
   // The series prune and the attack radius are heuristics: before answering
   // that there is no VCF, search again without them, from an empty table.

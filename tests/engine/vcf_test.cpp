@@ -141,6 +141,8 @@ TEST(VcfSearch, DecidesTheTellingShapes) {
       {"a four whose block is forbidden for Black", "f8 g8 h9 h10 c3 i9", "e5 f6 g7 a15 o1", White, true,
        {{"d4", "h8"}}},
       {"a block that makes a four forces a move that is no four", "e8 f8 g8 i4", "d8 i5 i6 i7", Black, false, {}},
+      {"a five to play wins though the opponent has two", "i11 k10 i9 k9 g8 h8 j8 e7 h7 j7 j5 i7 j6",
+       "h10 j10 g9 h9 j9 f8 i8 k8 g7 g5 i6 h6 e9", Black, true, {{"j4", nullptr}}},
       {"a block that makes a four forces a winning four", "e8 f8 g8 i4 j10 k11", "d8 i5 i6 i7 a1 o15", Black, true,
        {{"h8", "i8"}, {"i9", nullptr}}},
   };
