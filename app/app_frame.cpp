@@ -26,7 +26,8 @@ StartOptions parse_command_line(const QStringList& arguments) {
   parser.addPositionalArgument("file", "Library file to open", "[FILE]");
   const QCommandLineOption settings_option("settings", "Settings file to use instead of the user's own", "FILE");
   const QCommandLineOption code_page_option(
-      "code-page", "Code page of comments and board texts that are not UTF-8 (default GB18030)", "NAME", "GB18030");
+      "code-page", "Code page of comments and board texts that are not UTF-8, for this run (default: the CodePage setting)",
+      "NAME");
   const QCommandLineOption screenshot_option("screenshot", "Render the window to a PNG file and exit", "OUT.png");
   const QCommandLineOption moves_option(
       "moves", "Moves from the empty board to play before the screenshot (\"h8 i9 ...\")", "MOVES");
@@ -38,7 +39,7 @@ StartOptions parse_command_line(const QStringList& arguments) {
   options.settings_path = parser.isSet(settings_option)
                               ? std::filesystem::path(parser.value(settings_option).toStdString())
                               : default_settings_path();
-  options.code_page = parser.value(code_page_option);
+  if (parser.isSet(code_page_option)) options.code_page = parser.value(code_page_option);
   options.screenshot = parser.value(screenshot_option);
   if (parser.isSet(moves_option)) options.moves = parser.value(moves_option);
   return options;
@@ -66,7 +67,8 @@ int run_app(int argc, char** argv) {
   const StartOptions options = parse_command_line(QApplication::arguments());
 
   Settings settings = load_settings(options.settings_path);
-  MainWindow window(settings, options.settings_path, TextEncoding(options.code_page.toStdString()));
+  const std::string code_page = options.code_page ? options.code_page->toStdString() : settings.CodePage;
+  MainWindow window(settings, options.settings_path, TextEncoding(code_page));
   QString error;
   if (!start_window(window, options, error)) {
     std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));

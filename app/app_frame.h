@@ -16,7 +16,7 @@ class MainWindow;
 struct StartOptions {
   QString file;  // empty: start with an empty library
   std::filesystem::path settings_path;
-  QString code_page = "GB18030";
+  std::optional<QString> code_page;  // overrides the CodePage setting for this run
   QString screenshot;            // empty: run the window
   std::optional<QString> moves;  // a game from the empty board
 };

@@ -96,6 +96,10 @@ struct Settings {
   std::string FontBoardText{kDefaultFont};
   std::string FontCoord{kDefaultFont};
   std::string FontEditBox{kDefaultFont};
+  // The code page of comments and board texts in library files that are not
+  // UTF-8 (an iconv name: GB18030 for most Chinese libraries, WINDOWS-1252
+  // for many European ones).
+  std::string CodePage{"GB18030"};
   std::int32_t ThreadPriority = 0;
   std::int32_t ViewTopestWindow = 0;
   std::int32_t ViewToolBarFile = 1;
@@ -219,6 +223,7 @@ inline constexpr auto kSettingFields = std::to_array<SettingField>({
     {"FontBoardText", &Settings::FontBoardText},
     {"FontCoord", &Settings::FontCoord},
     {"FontEditBox", &Settings::FontEditBox},
+    {"CodePage", &Settings::CodePage},
     {"ThreadPriority", &Settings::ThreadPriority},
     {"ViewTopestWindow", &Settings::ViewTopestWindow},
     {"ViewToolBarFile", &Settings::ViewToolBarFile},

@@ -94,7 +94,7 @@ class WorkbenchTest : public QObject {
         QStringList{"gorvane", "--settings", QString::fromStdString(settings_path().string()), library});
     QCOMPARE(options.file, library);
     QCOMPARE(options.settings_path, settings_path());
-    QCOMPARE(options.code_page, QString("GB18030"));
+    QVERIFY(!options.code_page);
     QString why;
     QVERIFY(start_window(*window_, options, why));
     QCOMPARE(window_->windowTitle(), QString("Gorvane -- opening.lib"));
