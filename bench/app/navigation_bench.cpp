@@ -15,6 +15,7 @@
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/main_window.h"
+#include "bench/library/synthetic_library.h"
 
 namespace {
 
@@ -23,31 +24,6 @@ using namespace gorvane::app;
 
 // Children per node at each depth: about 1.35 million nodes.
 constexpr std::array<int, 10> kFanout = {1, 8, 8, 6, 6, 5, 4, 4, 3, 1};
-
-std::vector<Square> squares_by_distance() {
-  std::vector<Square> squares;
-  for (int p = 0; p < 256; ++p)
-    if (on_board(p)) squares.push_back(Square(p));
-  std::stable_sort(squares.begin(), squares.end(),
-                   [](Square a, Square b) { return distance(a, kCentre) < distance(b, kCentre); });
-  return squares;
-}
-
-void grow(tree& node, std::vector<Square>& line, const std::vector<Square>& squares, std::size_t& counter) {
-  if (std::size_t(node.depth) >= kFanout.size()) return;
-  int added = 0;
-  for (Square s : squares) {
-    if (added == kFanout[node.depth]) break;
-    if (std::find(line.begin(), line.end(), s) != line.end()) continue;
-    tree* child = node.add_child_plain(s);
-    ++added;
-    if (++counter % 97 == 0) child->set_comment("a line worth a comment");
-    if (counter % 13 == 0) child->set_text("a");
-    line.push_back(s);
-    grow(*child, line, squares, counter);
-    line.pop_back();
-  }
-}
 
 struct Workbench {
   QTemporaryDir dir;  // the window saves its settings here
@@ -60,9 +36,7 @@ struct Workbench {
     window = std::make_unique<MainWindow>(settings, path, TextEncoding());
     window->ask = [](const QString&) { return QMessageBox::No; };
     PositionState& position = window->document().position;
-    const auto squares = squares_by_distance();
-    std::vector<Square> line;
-    grow(position.root(), line, squares, nodes);
+    nodes = bench::grow_library(position.root(), kFanout);
     position.root().recount();
     // The remembered line: every node's first child, down to a leaf.
     for (tree* node = &position.root(); node->first_child; node = node->first_child) node->first_child->select();

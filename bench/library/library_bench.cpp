@@ -14,6 +14,7 @@
 #include "library/file_io.h"
 #include "library/lib_format.h"
 #include "library/position.h"
+#include "bench/library/synthetic_library.h"
 
 namespace {
 
@@ -23,43 +24,13 @@ namespace fs = std::filesystem;
 // Children per node at each depth: 1 + 8 + 64 + ... about 1.9 million nodes.
 constexpr std::array<int, 10> kFanout = {1, 8, 8, 6, 6, 5, 4, 4, 3, 2};
 
-// Every square, nearest the centre first: each node's children are the
-// nearest squares its line has not taken, so the lines look like games.
-std::vector<Square> squares_by_distance() {
-  std::vector<Square> squares;
-  for (int p = 0; p < 256; ++p)
-    if (on_board(p)) squares.push_back(Square(p));
-  std::stable_sort(squares.begin(), squares.end(),
-                   [](Square a, Square b) { return distance(a, kCentre) < distance(b, kCentre); });
-  return squares;
-}
-
-void grow(tree& node, std::vector<Square>& line, const std::vector<Square>& squares, std::size_t& counter) {
-  if (std::size_t(node.depth) >= kFanout.size()) return;
-  int added = 0;
-  for (Square s : squares) {
-    if (added == kFanout[node.depth]) break;
-    if (std::find(line.begin(), line.end(), s) != line.end()) continue;
-    tree* child = node.add_child_plain(s);
-    ++added;
-    if (++counter % 97 == 0) child->set_comment("a line worth a comment");
-    if (counter % 13 == 0) child->set_text("a");
-    line.push_back(s);
-    grow(*child, line, squares, counter);
-    line.pop_back();
-  }
-}
-
 struct Library {
   PositionState position;
   std::string bytes;
   std::size_t nodes = 0;
 
   Library() {
-    const auto squares = squares_by_distance();
-    std::vector<Square> line;
-    std::size_t counter = 0;
-    grow(position.root(), line, squares, counter);
+    bench::grow_library(position.root(), kFanout);
     position.root().recount();
     nodes = position.root().subtree_size;
     std::string error;
