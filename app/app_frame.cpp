@@ -45,6 +45,19 @@ StartOptions parse_command_line(const QStringList& arguments) {
   return options;
 }
 
+std::optional<TextEncoding> start_encoding(const StartOptions& options, const Settings& settings,
+                                           std::vector<std::string>& problems, QString& error) {
+  std::string why;
+  if (options.code_page) {
+    const std::optional<CodePage> named = CodePage::named(options.code_page->toStdString(), why);
+    if (!named) error = QString("--code-page: %1").arg(QString::fromStdString(why));
+    return named ? std::optional(TextEncoding(*named)) : std::nullopt;
+  }
+  if (const std::optional<CodePage> named = CodePage::named(settings.CodePage, why)) return TextEncoding(*named);
+  problems.push_back("CodePage: " + why + "; GB18030 is used");
+  return TextEncoding();
+}
+
 bool start_window(MainWindow& window, const StartOptions& options, QString& error) {
   // A picture is taken unattended: the reason goes back to the caller.
   const bool unattended = !options.screenshot.isEmpty();
@@ -66,16 +79,30 @@ int run_app(int argc, char** argv) {
   QApplication::setApplicationName("Gorvane");
   const StartOptions options = parse_command_line(QApplication::arguments());
 
-  Settings settings = load_settings(options.settings_path);
-  const std::string code_page = options.code_page ? options.code_page->toStdString() : settings.CodePage;
-  MainWindow window(settings, options.settings_path, TextEncoding(code_page));
+  std::vector<std::string> problems;
+  Settings settings = load_settings(options.settings_path, problems);
   QString error;
+  const std::optional<TextEncoding> encoding = start_encoding(options, settings, problems, error);
+  if (!encoding) {
+    std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
+    return 2;
+  }
+  MainWindow window(settings, options.settings_path, *encoding);
   if (!start_window(window, options, error)) {
     std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
     return 1;
   }
   window.show();
-  if (options.screenshot.isEmpty()) return QApplication::exec();
+  if (options.screenshot.isEmpty()) {
+    if (!problems.empty()) {
+      QStringList lines;
+      for (const std::string& problem : problems) lines << QString::fromStdString(problem);
+      window.tell("Info", "Some settings could not be read; they keep their defaults (see the details).",
+                  lines.join('\n'));
+    }
+    return QApplication::exec();
+  }
+  for (const std::string& problem : problems) std::fprintf(stderr, "gorvane: settings: %s\n", problem.c_str());
 
   QApplication::processEvents();
   if (!window.grab().save(options.screenshot, "PNG")) {

@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "app/text_encoding.h"
+#include "engine/settings.h"
 
 namespace gorvane::app {
 
@@ -24,6 +29,12 @@ struct StartOptions {
 // Reads the command line; --help and malformed options end the program with
 // the usage, as command-line programs do.
 StartOptions parse_command_line(const QStringList& arguments);
+
+// The code page of the run: --code-page, which must name one, else the
+// CodePage setting, else (noted in problems) GB18030. nullopt, with the
+// reason in error, for an unknown --code-page.
+std::optional<TextEncoding> start_encoding(const StartOptions& options, const Settings& settings,
+                                           std::vector<std::string>& problems, QString& error);
 
 // The start order after the window is built: open the file, walk its
 // remembered line, play the moves. False, with the reason in error, when the

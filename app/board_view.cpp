@@ -256,7 +256,7 @@ void BoardView::edit_board_text(Square board_square) {
   bool ok = false;
   const QString text = QInputDialog::getText(this, "Gorvane-Edit Board Text", "", QLineEdit::Normal,
                                              encoding_.decode(node->board_text()), &ok);
-  if (ok) node->set_text(encoding_.encode(text).substr(0, 4));
+  if (ok) node->set_text(encoding_.encode(text, 4));
   document_.take_back();
 }
 

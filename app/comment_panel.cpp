@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <algorithm>
 
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
@@ -27,7 +28,7 @@ CommentPanel::CommentPanel(const Settings& settings, const TextEncoding& encodin
   boxes_[Info]->setObjectName("info");
   boxes_[CommentBox]->setObjectName("comment");
   for (Box box : {Title, Body})
-    connect(boxes_[box], &QPlainTextEdit::textChanged, this, &CommentPanel::report_edit);
+    connect(boxes_[box], &QPlainTextEdit::textChanged, this, [this, box] { report_edit(box); });
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(columns_);
@@ -51,22 +52,31 @@ void CommentPanel::set_text(Box box, const QString& text) {
 QString CommentPanel::text(Box box) const { return boxes_[box]->toPlainText(); }
 
 void CommentPanel::show_comment(std::string_view title, std::string_view body) {
+  title_bytes_ = title;
+  body_bytes_ = body;
+  redecode();
+}
+
+void CommentPanel::redecode() {
   // The Windows programs that share these files break lines with CR LF.
-  set_text(Title, encoding_.decode(title).replace("\r\n", "\n"));
-  set_text(Body, encoding_.decode(body).replace("\r\n", "\n"));
+  set_text(Title, encoding_.decode(title_bytes_).replace("\r\n", "\n"));
+  set_text(Body, encoding_.decode(body_bytes_).replace("\r\n", "\n"));
 }
 
 std::string CommentPanel::comment_bytes(const std::string& title, const std::string& body) {
-  std::string bytes = title.substr(0, 255);
-  if (!body.empty()) bytes += kCommentBodySeparator + body.substr(0, 255);
-  return bytes;
+  return body.empty() ? title : title + kCommentBodySeparator + body;
 }
 
-void CommentPanel::report_edit() {
+void CommentPanel::report_edit(Box edited) {
   if (showing_) return;
-  const auto bytes_of = [&](Box box) { return encoding_.encode(text(box).replace("\n", "\r\n")); };
-  const std::string bytes = comment_bytes(bytes_of(Title), bytes_of(Body));
-  if (!bytes.empty()) emit commentEdited(bytes);
+  std::string& bytes = edited == Title ? title_bytes_ : body_bytes_;
+  const std::string& other = edited == Title ? body_bytes_ : title_bytes_;
+  const std::size_t separator = edited == Body || !body_bytes_.empty() ? 1 : 0;
+  const std::size_t room = kMaxCommentLength - std::min(kMaxCommentLength, other.size() + separator);
+  const QString text = this->text(edited).replace("\n", "\r\n");
+  bytes = encoding_.encode(text, room);
+  const bool cut = bytes.size() < encoding_.encode(text).size();
+  emit commentEdited(comment_bytes(title_bytes_, body_bytes_), cut);
 }
 
 }  // namespace gorvane::app

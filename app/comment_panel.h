@@ -30,26 +30,33 @@ class CommentPanel : public QWidget {
   QString text(Box box) const;
   // Shows the node's comment bytes (title, then the 0x08 byte and the body).
   void show_comment(std::string_view title, std::string_view body);
+  // Shows the comment again, read in the encoding as it is now.
+  void redecode();
   // Box visibility and fonts from the settings.
   void apply_settings();
 
   // The comment the title and body make, in the library's bytes: the title,
-  // then the 0x08 byte and the body when there is one; each part at most
-  // 255 bytes. Empty when both are empty.
+  // then the 0x08 byte and the body when there is one. Empty when both are
+  // empty.
   static std::string comment_bytes(const std::string& title, const std::string& body);
 
  signals:
-  // The title or body was edited; bytes is the comment to store.
-  void commentEdited(const std::string& bytes);
+  // The title or body was edited; bytes is the comment to store (empty: none).
+  // cut: the edit went past what a comment holds, and its end was not kept.
+  void commentEdited(const std::string& bytes, bool cut);
 
  private:
-  void report_edit();
+  // Only the edited part is encoded again; the other keeps its bytes as read,
+  // even where the code page cannot read them.
+  void report_edit(Box edited);
 
   const Settings& settings_;
   const TextEncoding& encoding_;
   std::array<QPlainTextEdit*, 4> boxes_{};
   QSplitter* columns_ = nullptr;
   std::array<QSplitter*, 2> pairs_{};
+  std::string title_bytes_;
+  std::string body_bytes_;
   bool showing_ = false;
 };
 

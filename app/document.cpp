@@ -1,12 +1,11 @@
 #include "app/document.h"
 
-#include "library/read_report.h"
 
 namespace gorvane::app {
 
-bool Document::open(const std::string& path, std::string& error) {
-  ReadReport report;
+bool Document::open(const std::string& path, const CodePage& code_page, ReadReport& report, std::string& error) {
   if (!open_file(position, file, path, report, error)) return false;
+  encoding.set_code_page(detect_code_page(position.root(), code_page));
   restructured = false;
   found.clear();
   clear_result();

@@ -1,16 +1,19 @@
 #pragma once
 
 // What the workbench shows and edits: the library with its position, the
-// file it came from, the two modified flags, the writable switch, the found
-// list of the find commands and the solver's last result.
+// file it came from and the code page its text reads in, the two modified
+// flags, the writable switch, the found list of the find commands and the
+// solver's last result.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "app/text_encoding.h"
 #include "engine/square.h"
 #include "library/library_file.h"
 #include "library/position.h"
+#include "library/read_report.h"
 #include "library/state_list.h"
 
 namespace gorvane::app {
@@ -18,6 +21,7 @@ namespace gorvane::app {
 struct Document {
   PositionState position;
   LibraryFile file;
+  TextEncoding encoding;
   bool restructured = false;  // transpositions merged, branches trimmed, texts replaced
   bool writable = true;
   std::vector<state> found;
@@ -35,8 +39,10 @@ struct Document {
     marked_points.clear();
   }
 
-  // Opens a file and walks the remembered line from the root.
-  bool open(const std::string& path, std::string& error);
+  // Opens a file, reads its text in code_page or, where that is plainly
+  // right, UTF-8, and walks the remembered line from the root. What the
+  // reader could not take in is noted in report.
+  bool open(const std::string& path, const CodePage& code_page, ReadReport& report, std::string& error);
   // Appends a pass and goes to (or creates) the pass child.
   bool pass();
   // Takes back the last move; false at the root.

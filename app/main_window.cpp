@@ -11,7 +11,10 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <cstdio>
 
 #include "app/board_view.h"
 #include "app/command_table.h"
@@ -78,15 +81,25 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
     : QMainWindow(parent),
       settings_(settings),
       settings_path_(std::move(settings_path)),
-      encoding_(std::move(encoding)),
+      default_code_page_(encoding.code_page()),
       result_(std::make_unique<SearchResult>()) {
   setObjectName("Gorvane");
   setWindowTitle("Gorvane");
+  document_.encoding = std::move(encoding);
   ask = [this](const QString& question) {
     return QMessageBox::question(this, "Info", question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   };
-  comments_ = new CommentPanel(settings_, encoding_);
-  board_ = new BoardView(document_, settings_, computation_, encoding_);
+  tell = [this](const QString& title, const QString& text, const QString& details) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setDetailedText(details);
+    box.exec();
+  };
+  size_saver_ = new QTimer(this);
+  size_saver_->setSingleShot(true);
+  size_saver_->setInterval(500);
+  connect(size_saver_, &QTimer::timeout, this, &MainWindow::persist_settings);
+  comments_ = new CommentPanel(settings_, document_.encoding);
+  board_ = new BoardView(document_, settings_, computation_, document_.encoding);
   splitter_ = new QSplitter(Qt::Horizontal);
   splitter_->addWidget(board_);
   splitter_->addWidget(comments_);
@@ -108,10 +121,13 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   connect(board_, &BoardView::positionChanged, this, &MainWindow::refresh);
   connect(board_, &BoardView::libraryEdited, this, &MainWindow::library_edited);
   connect(board_, &BoardView::statusText, this, &MainWindow::set_status);
-  connect(comments_, &CommentPanel::commentEdited, this, [this](const std::string& bytes) {
-    document_.position.current->set_comment(bytes);
+  connect(comments_, &CommentPanel::commentEdited, this, [this](const std::string& bytes, bool cut) {
+    tree& node = *document_.position.current;
+    if (bytes.empty()) node.clear_comment();
+    else node.set_comment(bytes);
     document_.position.changed = true;
     library_edited();
+    if (cut) statusBar()->showMessage("A comment holds 255 bytes: the end of the text is not kept");
   });
   connect(&computation_, &Computation::finished, this, &MainWindow::search_finished, Qt::QueuedConnection);
   startTimer(1000);
@@ -205,6 +221,12 @@ void MainWindow::build_status_bar() {
     }
   }
   connect(statusBar(), &QStatusBar::messageChanged, panes_[0], &QLabel::setText);
+  code_page_button_ = new QToolButton;
+  code_page_button_->setObjectName("codePage");
+  code_page_button_->setAutoRaise(true);
+  code_page_button_->setToolTip("Code page of the library's comments and board texts");
+  connect(code_page_button_, &QToolButton::clicked, this, &MainWindow::choose_code_page);
+  statusBar()->addPermanentWidget(code_page_button_);
 }
 
 void MainWindow::build_handlers() {
@@ -276,8 +298,12 @@ void MainWindow::build_handlers() {
       {kCopyLine, [this] { QApplication::clipboard()->setText(text_of(encode_renju2002(document_.position.moves))); }},
       {kPasteLine, [this] {
          std::string error;
-         if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), error))
+         ReadReport report;
+         if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), report, error))
            library_edited();
+         else
+           tell("Info", QString("The clipboard holds no RENJU2002 code: %1").arg(text_of(error)), {});
+         tell_report("The clipboard's code", report);
          navigated();
        }},
       {32948, [this] { show_code(renlib_applet(document_.position.moves)); }},
@@ -379,6 +405,7 @@ void MainWindow::refresh() {
     show_scores();
   }
   update_check_buttons();
+  code_page_button_->setText(text_of(document_.encoding.code_page().name()));
   const QString name = text_of(document_.file.name.filename().string());
   setWindowTitle(name.isEmpty() ? "Gorvane" : text_of(document_.title()));
   board_->refresh();
@@ -418,17 +445,69 @@ void MainWindow::set_writable(bool writable) {
 // --- Files ------------------------------------------------------------------------
 
 bool MainWindow::open_library(const QString& path, QString* error_text) {
+  Document opened;
+  opened.position.view = document_.position.view;
+  opened.position.inverse_view = document_.position.inverse_view;
+  opened.position.direction = document_.position.direction;
+  ReadReport report;
   std::string error;
-  if (!document_.open(path.toStdString(), error)) {
-    if (error_text)
-      *error_text = text_of(error);
-    else
-      QMessageBox::warning(this, "Info", text_of(error));
+  if (!opened.open(path.toStdString(), default_code_page_, report, error)) {
+    if (error_text) *error_text = text_of(error);
+    else tell("Info", text_of(error), {});
     return false;
   }
-  actions_.at(kSave)->setEnabled(true);
+  take_opened(opened);
   navigated();
+  if (!error_text) {
+    tell_report(path, report);
+  } else {
+    for (const std::string& problem : report.problems)
+      std::fprintf(stderr, "gorvane: warning: %s: %s\n", qPrintable(path), problem.c_str());
+  }
   return true;
+}
+
+void MainWindow::take_opened(Document& opened) {
+  document_.position = std::move(opened.position);
+  // The backup counter runs over the whole session, whatever file is open.
+  document_.file.name = opened.file.name;
+  document_.encoding.set_code_page(opened.encoding.code_page());
+  document_.restructured = false;
+  document_.found.clear();
+  document_.clear_result();
+  actions_.at(kSave)->setEnabled(true);
+}
+
+void MainWindow::tell_report(const QString& path, const ReadReport& report) {
+  if (report.clean()) return;
+  QStringList problems;
+  for (const std::string& problem : report.problems) problems << text_of(problem);
+  tell("Info", QString("%1 was not read whole; the library holds what could be read (see the details).").arg(path),
+       problems.join('\n'));
+}
+
+bool MainWindow::set_code_page(const QString& name) {
+  std::string error;
+  const std::optional<CodePage> code_page = CodePage::named(name.trimmed().toStdString(), error);
+  if (!code_page) {
+    tell("Info", text_of(error), {});
+    return false;
+  }
+  document_.encoding.set_code_page(*code_page);
+  comments_->redecode();
+  refresh();
+  return true;
+}
+
+void MainWindow::choose_code_page() {
+  static const QStringList kCommon = {"GB18030", "UTF-8", "BIG5", "WINDOWS-1252", "WINDOWS-1251", "SHIFT_JIS",
+                                      "EUC-KR"};
+  bool ok = false;
+  const QString current = text_of(document_.encoding.code_page().name());
+  const QString name = QInputDialog::getItem(this, "Code page",
+                                             "Read the library's comments and board texts as:", kCommon,
+                                             std::max<int>(0, int(kCommon.indexOf(current))), true, &ok);
+  if (ok) set_code_page(name);
 }
 
 bool MainWindow::play_moves(const QString& moves) {
@@ -443,14 +522,13 @@ bool MainWindow::play_moves(const QString& moves) {
 bool MainWindow::save_first() {
   if (!document_.asks_to_save()) return true;
   const auto answer = ask("Do you want to save the file?");
-  if (answer == QMessageBox::Cancel) return false;
-  if (answer == QMessageBox::Yes) save();
-  return true;
+  return answer == QMessageBox::No || (answer == QMessageBox::Yes && save());
 }
 
 void MainWindow::new_library() {
   if (!save_first()) return;
   gorvane::new_library(document_.position, document_.file);
+  document_.encoding.set_code_page(default_code_page_);
   document_.restructured = false;
   document_.found.clear();
   navigated();
@@ -467,6 +545,7 @@ void MainWindow::open_in_background(const QString& path) {
   // the old library until the new one takes its place.
   struct Opening {
     Document document;
+    ReadReport report;
     std::string error;
     bool read = false;
   };
@@ -475,35 +554,36 @@ void MainWindow::open_in_background(const QString& path) {
   opening->document.position.inverse_view = document_.position.inverse_view;
   opening->document.position.direction = document_.position.direction;
   start_computation(
-      [opening, file = path.toStdString()](Computation::Control&) {
-        opening->read = opening->document.open(file, opening->error);
+      [opening, file = path.toStdString(), code_page = default_code_page_](Computation::Control&) {
+        opening->read = opening->document.open(file, code_page, opening->report, opening->error);
       },
-      [this, opening] {
+      [this, opening, path] {
         if (!opening->read) {
-          QMessageBox::warning(this, "Info", text_of(opening->error));
+          tell("Info", text_of(opening->error), {});
           return;
         }
-        document_.position = std::move(opening->document.position);
-        document_.file = opening->document.file;
-        document_.restructured = false;
-        document_.found.clear();
-        document_.clear_result();
-        actions_.at(kSave)->setEnabled(true);
+        take_opened(opening->document);
+        tell_report(path, opening->report);
       });
 }
 
 void MainWindow::merge_dialog() {
   const QString path = QFileDialog::getOpenFileName(this, "Merge", {}, kRecordFiles);
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) merge_library(path);
+}
+
+bool MainWindow::merge_library(const QString& path) {
   ReadReport report;
   std::string error;
   if (!merge_file(document_.position, path.toStdString(), report, error)) {
-    QMessageBox::warning(this, "Info", text_of(error));
-    return;
+    tell("Info", text_of(error), {});
+    return false;
   }
   document_.position.changed = true;
   library_edited();
   navigated();
+  tell_report(path, report);
+  return true;
 }
 
 bool MainWindow::save() {
@@ -513,7 +593,7 @@ bool MainWindow::save() {
   }
   std::string error;
   if (!gorvane::save(document_.position, document_.file, error)) {
-    QMessageBox::warning(this, "Info", text_of(error));
+    tell("Info", QString("The library was not saved: %1").arg(text_of(error)), {});
     return false;
   }
   document_.position.changed = false;
@@ -524,16 +604,20 @@ bool MainWindow::save() {
 
 void MainWindow::save_as() {
   const QString path = QFileDialog::getSaveFileName(this, "Save As", {}, "Renju library (*.lib);;Position (*.pos)");
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) save_to(path);
+}
+
+bool MainWindow::save_to(const QString& path) {
   std::string error;
   if (!gorvane::save_as(document_.position, document_.file, path.toStdString(), error)) {
-    QMessageBox::warning(this, "Info", text_of(error));
-    return;
+    tell("Info", QString("The library was not saved: %1").arg(text_of(error)), {});
+    return false;
   }
   document_.position.changed = false;
   document_.restructured = false;
   actions_.at(kSave)->setEnabled(false);
   refresh();
+  return true;
 }
 
 void MainWindow::save_branch_as() {
@@ -541,7 +625,7 @@ void MainWindow::save_branch_as() {
   if (path.isEmpty()) return;
   std::string error;
   if (!gorvane::save_branch_as(*document_.position.current, path.toStdString(), error))
-    QMessageBox::warning(this, "Info", text_of(error));
+    tell("Info", QString("The branch was not saved: %1").arg(text_of(error)), {});
 }
 
 // --- Find -------------------------------------------------------------------------
@@ -567,7 +651,8 @@ void MainWindow::step_found(int delta) {
 
 void MainWindow::persist_settings() {
   std::string error;
-  save_settings(settings_, settings_path_, error);
+  if (!save_settings(settings_, settings_path_, error))
+    statusBar()->showMessage(QString("The settings were not saved: %1").arg(text_of(error)));
 }
 
 void MainWindow::apply_view_settings() {
@@ -631,10 +716,13 @@ void MainWindow::input_code(CodeKind kind) {
   ReadReport report;
   const std::string code = text.toStdString();
   PositionState& position = document_.position;
-  const bool read = kind == CodeKind::Renju2002 ? input_renju2002(position, code, error)
+  const bool read = kind == CodeKind::Renju2002 ? input_renju2002(position, code, report, error)
                     : kind == CodeKind::Rena    ? input_tree_code(position, code, report, error)
-                                                : input_move_numbers(position, code, error);
+                                                : input_move_numbers(position, code, report, error);
   if (read) library_edited();
+  else if (error == "The file is too big") tell("error", text_of(error), {});
+  else tell("Info", QString("The code was not read: %1").arg(text_of(error)), {});
+  tell_report("The code", report);
   navigated();
 }
 
@@ -751,13 +839,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (settings_.SizeX == width() && settings_.SizeY == height()) return;
   settings_.SizeX = width();
   settings_.SizeY = height();
-  persist_settings();
+  size_saver_->start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   computation_.request_stop(StopRequest::All);
   computation_.wait();
-  if (document_.asks_to_save() && ask("Do you want to save the file?") == QMessageBox::Yes) save();
+  if (!save_first()) {
+    event->ignore();
+    return;
+  }
+  if (size_saver_->isActive()) {
+    size_saver_->stop();
+    persist_settings();
+  }
   event->accept();
 }
 

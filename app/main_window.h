@@ -19,8 +19,11 @@
 #include "app/text_encoding.h"
 #include "engine/settings.h"
 #include "engine/threats.h"
+#include "library/read_report.h"
 
 class QLabel;
+class QTimer;
+class QToolButton;
 class QSplitter;
 class QToolBar;
 
@@ -37,20 +40,33 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Questions to the user; the tests answer them without a dialog.
+  // Questions and warnings to the user; the tests answer and read them
+  // without a dialog.
   using Ask = std::function<QMessageBox::StandardButton(const QString& question)>;
+  using Tell = std::function<void(const QString& title, const QString& text, const QString& details)>;
 
+  // encoding: the code page of libraries whose text is not plainly UTF-8,
+  // and of new ones.
   MainWindow(Settings& settings, std::filesystem::path settings_path, TextEncoding encoding,
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Opens a library file and shows its name in the title. When it cannot be
-  // read: false, and the reason in error, or in a message box without one.
+  // read: false, and the reason in error, or told without one. What the
+  // reader went past is told, or printed on standard error with error.
   bool open_library(const QString& path, QString* error = nullptr);
   // The same as a computation: the window stays live while the file is read.
   void open_in_background(const QString& path);
   // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
   bool play_moves(const QString& moves);
+
+  // Merge and Save As for a file already chosen; false, with the reason
+  // told, when nothing was read or written.
+  bool merge_library(const QString& path);
+  bool save_to(const QString& path);
+  // Reads the open library's text in another code page; its bytes stay as
+  // they are. False, with the reason told, for an unknown code page.
+  bool set_code_page(const QString& name);
 
   void dispatch(int id);
   // A computation of the workbench's own or, for the tests, any job.
@@ -65,6 +81,7 @@ class MainWindow : public QMainWindow {
   const Settings& settings() const { return settings_; }
 
   Ask ask;
+  Tell tell;
 
  public slots:
   // After every change of the position: continuations, comment, counts, title.
@@ -92,10 +109,14 @@ class MainWindow : public QMainWindow {
   void library_edited();
   void navigated();
   void persist_settings();
+  // What a reader of path went past, told at once.
+  void tell_report(const QString& path, const ReadReport& report);
+  void take_opened(Document& opened);
+  void choose_code_page();
   void set_status(int pane, const QString& text);
   void set_info(const QString& text);
 
-  bool save_first();  // false when the user cancels
+  bool save_first();  // false when the user cancels or the save fails
   void new_library();
   void open_dialog();
   void merge_dialog();
@@ -122,7 +143,7 @@ class MainWindow : public QMainWindow {
 
   Settings& settings_;
   std::filesystem::path settings_path_;
-  TextEncoding encoding_;
+  CodePage default_code_page_;
   Document document_;
   Computation computation_;
   std::unique_ptr<GVVC3> solver_;
@@ -134,6 +155,8 @@ class MainWindow : public QMainWindow {
   CommentPanel* comments_ = nullptr;
   QSplitter* splitter_ = nullptr;
   std::array<QLabel*, 8> panes_{};
+  QToolButton* code_page_button_ = nullptr;
+  QTimer* size_saver_ = nullptr;  // a drag saves the size once, when it ends
   std::array<QToolBar*, 8> toolbars_{};
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> guarded_;    // dropped while busy

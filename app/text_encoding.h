@@ -1,31 +1,30 @@
 #pragma once
 
-// Comments and board texts are stored as their writer's bytes: GBK/GB18030
-// in most Chinese libraries, Windows-1252 in many European ones. The
-// workbench shows them decoded and writes edits back in the same code page,
-// so the files stay readable by the other programs that share them.
+// The open library's code page, for the widgets that show and edit its
+// comments and board texts.
 
 #include <QString>
 #include <string>
 #include <string_view>
 
+#include "library/code_page.h"
+
 namespace gorvane::app {
 
 class TextEncoding {
  public:
-  // code_page: an iconv name such as "GB18030" or "WINDOWS-1252".
-  explicit TextEncoding(std::string code_page = "GB18030");
+  TextEncoding();  // GB18030, the code page of most libraries users share
+  explicit TextEncoding(CodePage code_page) : code_page_(std::move(code_page)) {}
 
-  const std::string& code_page() const { return code_page_; }
+  const CodePage& code_page() const { return code_page_; }
+  void set_code_page(CodePage code_page) { code_page_ = std::move(code_page); }
 
-  // Valid UTF-8 is taken as UTF-8; anything else is read in the code page
-  // (bytes it cannot read show as U+FFFD).
   QString decode(std::string_view bytes) const;
-  // The text in the code page; characters it cannot hold become '?'.
-  std::string encode(const QString& text) const;
+  // At most limit bytes, never ending inside a character.
+  std::string encode(const QString& text, std::size_t limit = std::string::npos) const;
 
  private:
-  std::string code_page_;
+  CodePage code_page_;
 };
 
 }  // namespace gorvane::app

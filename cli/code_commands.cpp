@@ -83,8 +83,8 @@ int run_import(const ImportArgs& args) {
   std::string error;
   ReadReport report;
   const bool read = args.kind == "rena"        ? input_tree_code(position, args.text, report, error)
-                    : args.kind == "renju2002" ? input_renju2002(position, args.text, error)
-                                               : input_move_numbers(position, args.text, error);
+                    : args.kind == "renju2002" ? input_renju2002(position, args.text, report, error)
+                                               : input_move_numbers(position, args.text, report, error);
   if (!read) return fail(error);
   if (!position.root().first_child) return fail("no moves in the " + args.kind + " code");
   for (const std::string& problem : report.problems) std::cerr << "gorvane-cli: warning: " << problem << '\n';

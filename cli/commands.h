@@ -39,7 +39,7 @@ void add_rules_commands(CLI::App& app, Command& run);
 void add_settings_command(CLI::App& app, const Context& context, Command& run);
 void add_search_commands(CLI::App& app, const Context& context, Command& run);
 void add_solve_commands(CLI::App& app, const Context& context, Command& run);
-void add_library_commands(CLI::App& app, Command& run);
+void add_library_commands(CLI::App& app, const Context& context, Command& run);
 void add_code_commands(CLI::App& app, Command& run);
 
 }  // namespace gorvane::cli

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,8 @@ struct LibArgs {
   std::vector<std::string> inputs;  // ... or several (merge)
   std::string output;
   bool json = false;
+  std::string code_page;  // dump: read the text in this code page
+  bool raw = false;       // dump: the text's bytes, escaped
 
   std::vector<std::string> files() const { return input.empty() ? inputs : std::vector<std::string>{input}; }
 };
@@ -40,11 +43,24 @@ int run_info(const LibArgs& args) {
   return kExitOk;
 }
 
-int run_dump(const LibArgs& args) {
+// The text is read as the workbench reads it: in the CodePage setting's code
+// page, or as UTF-8 where the file's text plainly is UTF-8; --code-page
+// names the code page outright.
+int run_dump(const LibArgs& args, const Context& context) {
   PositionState position;
   std::string error;
   if (!read_records(args.files(), position, error)) return fail(error);
-  std::cout << dump_tree(position.root());
+  if (args.raw) {
+    std::cout << dump_tree(position.root());
+    return kExitOk;
+  }
+  Settings settings;
+  if (args.code_page.empty() && !context.settings(settings, error)) return fail(error);
+  const std::optional<CodePage> named =
+      CodePage::named(args.code_page.empty() ? settings.CodePage : args.code_page, error);
+  if (!named) return fail(error);
+  const CodePage code_page = args.code_page.empty() ? detect_code_page(position.root(), *named) : *named;
+  std::cout << dump_tree(position.root(), code_page);
   return kExitOk;
 }
 
@@ -58,7 +74,7 @@ int run_write(const LibArgs& args) {
 
 }  // namespace
 
-void add_library_commands(CLI::App& app, Command& run) {
+void add_library_commands(CLI::App& app, const Context& context, Command& run) {
   auto* lib = app.add_subcommand("lib", "Record files: .lib libraries, .pos, .sgf, .orc, .zjr and .txt (tree code)");
   lib->require_subcommand(1);
 
@@ -69,9 +85,13 @@ void add_library_commands(CLI::App& app, Command& run) {
   i->callback([info, &run] { run = [info] { return run_info(*info); }; });
 
   auto dump = std::make_shared<LibArgs>();
-  auto* d = lib->add_subcommand("dump", "Print the tree, one node a line: move, flags, board text, comment");
+  auto* d = lib->add_subcommand("dump", "Print the tree, one node a line: move, flags, board text, comment "
+                                        "(text as UTF-8, read in the library's code page)");
   d->add_option("file", dump->input, "Record file")->required();
-  d->callback([dump, &run] { run = [dump] { return run_dump(*dump); }; });
+  d->add_option("--code-page", dump->code_page, "Read the text in this code page (GB18030, WINDOWS-1252, UTF-8, ...)")
+      ->type_name("NAME");
+  d->add_flag("--raw", dump->raw, "Print the text's bytes, escaped as \\xNN outside printable ASCII");
+  d->callback([dump, &context, &run] { run = [dump, &context] { return run_dump(*dump, context); }; });
 
   auto convert = std::make_shared<LibArgs>();
   auto* c = lib->add_subcommand("convert", "Read IN by its extension and write OUT by its own (.lib, or .pos: "

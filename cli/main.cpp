@@ -12,7 +12,9 @@ int fail(const std::string& message) {
 }
 
 bool Context::settings(Settings& settings, std::string& error) const {
-  settings = load_settings(settings_path());
+  std::vector<std::string> problems;
+  settings = load_settings(settings_path(), problems);
+  for (const std::string& problem : problems) std::cerr << "gorvane-cli: settings: " << problem << '\n';
   for (const std::string& assignment : overrides) {
     const auto equals = assignment.find('=');
     const std::string name = assignment.substr(0, equals);
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
   add_settings_command(app, context, run);
   add_search_commands(app, context, run);
   add_solve_commands(app, context, run);
-  add_library_commands(app, run);
+  add_library_commands(app, context, run);
   add_code_commands(app, run);
 
   try {

@@ -1,15 +1,19 @@
 #include "engine/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <concepts>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <random>
+#include <cstring>
 #include <system_error>
 #include <utility>
+
+#include "engine/file_io.h"
 
 namespace gorvane {
 namespace {
@@ -22,8 +26,13 @@ constexpr std::string_view kDwordPrefix = "dword:";
 constexpr std::string_view kFlagPrefix = "GVSETTINGS::";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-// Settings files are a few KiB; a bigger file is not one, and is refused rather than read.
+// Settings files are a few KiB; of a bigger one only this much is read, so that a damaged or
+// foreign file cannot take memory without bound.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+// regedit writes UTF-16 behind a byte-order mark; Notepad may put one before UTF-8.
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // A font is loaded into a 128-byte buffer, terminating zero included...
 constexpr std::size_t kMaxFontBytes = 127;
 // ...but only this much of it is saved.
@@ -246,20 +255,129 @@ std::string shown_text(std::uint32_t colour) {
 std::string shown_text(const std::string& font) { return font; }
 std::string shown_text(char board_text) { return board_text_string(board_text); }
 
+struct LineCounts {
+  bool recognized = false;  // the header or a well-formed value line was seen
+  std::size_t skipped = 0;  // lines neither blank, a comment, a key nor a value that loaded
+};
+
+// Loads every value line of text into settings. A well-formed line naming no setting is passed
+// over without a count: it belongs to another version or another program.
+LineCounts load_lines(std::string_view rest, Settings& settings) {
+  LineCounts counts;
+  while (!rest.empty()) {
+    const auto end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line == kFileHeader) counts.recognized = true;
+    if (line == kFileHeader || line.empty() || line.starts_with(';') || line.starts_with('[')) continue;
+    const auto entry = parse_entry(line);
+    if (!entry) {
+      ++counts.skipped;
+      continue;
+    }
+    counts.recognized = true;
+    const SettingField* field = find_field(entry->name);
+    if (field && !std::visit([&](auto member) { return load_value(settings.*member, entry->value); }, field->member))
+      ++counts.skipped;
+  }
+  return counts;
+}
+
+// --- Encodings ------------------------------------------------------------------------------
+
+void append_utf8(std::string& out, std::uint32_t code) {
+  static constexpr unsigned char kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};
+  const int tail = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+  out += static_cast<char>(kLeads[tail] | (code >> (6 * tail)));
+  for (int shift = 6 * (tail - 1); shift >= 0; shift -= 6) out += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
+}
+
+// UTF-16 as UTF-8. An unpaired surrogate stands for no character: it becomes U+FFFD and is
+// counted. A last odd byte is no code unit and is dropped.
+std::string utf8_from_utf16(std::string_view bytes, bool big_endian, std::size_t& unpaired) {
+  const auto unit = [&](std::size_t at) {
+    const std::uint32_t first = static_cast<unsigned char>(bytes[at]);
+    const std::uint32_t second = static_cast<unsigned char>(bytes[at + 1]);
+    return big_endian ? first << 8 | second : second << 8 | first;
+  };
+  const auto in_block = [](std::uint32_t code, std::uint32_t first) { return code >= first && code < first + 0x400; };
+  std::string text;
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    std::uint32_t code = unit(at);
+    if (in_block(code, 0xD800) && at + 3 < bytes.size() && in_block(unit(at + 2), 0xDC00)) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+      at += 2;
+    } else if (in_block(code, 0xD800) || in_block(code, 0xDC00)) {
+      code = 0xFFFD;
+      ++unpaired;
+    }
+    append_utf8(text, code);
+  }
+  return text;
+}
+
+// The file as the text the parser takes. regedit exports UTF-16, whose strings are Unicode and
+// are kept as UTF-8; anything else is taken byte for byte, so values in any 8-bit code page
+// load unchanged.
+std::string settings_text(std::string_view bytes, std::size_t& unpaired) {
+  if (bytes.starts_with(kUtf16LittleEndianMark)) return utf8_from_utf16(bytes.substr(2), false, unpaired);
+  if (bytes.starts_with(kUtf16BigEndianMark)) return utf8_from_utf16(bytes.substr(2), true, unpaired);
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  return std::string(bytes);
+}
+
 // --- Files ----------------------------------------------------------------------------------
 
-// The whole file, or nullopt when it is not a regular file, cannot be read or is too big.
-std::optional<std::string> read_small_file(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data(kMaxFileBytes + 1, '\0');
-  in.read(data.data(), static_cast<std::streamsize>(data.size()));
-  const auto size = static_cast<std::size_t>(in.gcount());
-  if (in.bad() || size > kMaxFileBytes) return std::nullopt;
-  data.resize(size);
-  return data;
+std::string cannot_read(const fs::path& path, std::string_view why) {
+  return "cannot read " + path.string() + ": " + std::string(why);
+}
+
+// Fills buffer from fd, shrinking it when the file ends first; false on a read error.
+bool read_up_to_size(int fd, std::string& buffer) {
+  std::size_t size = 0;
+  while (size < buffer.size()) {
+    const ssize_t got = ::read(fd, buffer.data() + size, buffer.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  buffer.resize(size);
+  return true;
+}
+
+struct FileFront {
+  std::string bytes;
+  bool cut = false;  // the file goes on past bytes
+};
+
+// Up to kMaxFileBytes from the front of the file. Nullopt when it cannot be read, with a problem
+// noted unless the file is missing, which is the first run.
+std::optional<FileFront> read_front(const fs::path& path, std::vector<std::string>& problems) {
+  // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) problems.push_back(cannot_read(path, std::strerror(errno)));
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<FileFront> front;
+  if (::fstat(fd, &info) != 0) {
+    problems.push_back(cannot_read(path, std::strerror(errno)));
+  } else if (S_ISDIR(info.st_mode)) {
+    problems.push_back(cannot_read(path, "it is a folder"));
+  } else if (!S_ISREG(info.st_mode)) {
+    problems.push_back(cannot_read(path, "not a regular file"));
+  } else if (std::string bytes(kMaxFileBytes + 1, '\0'); !read_up_to_size(fd, bytes)) {
+    problems.push_back(cannot_read(path, std::strerror(errno)));
+  } else {
+    const bool cut = bytes.size() > kMaxFileBytes;
+    bytes.resize(std::min(bytes.size(), kMaxFileBytes));
+    front = FileFront{std::move(bytes), cut};
+  }
+  ::close(fd);
+  return front;
 }
 
 std::string settings_file_text(const Settings& settings) {
@@ -268,32 +386,6 @@ std::string settings_file_text(const Settings& settings) {
     text += std::visit([&](auto member) { return entry_line(field.name, stored_value(settings.*member)); },
                        field.member);
   return text + "\n";
-}
-
-// A fresh name beside target, so the final rename stays within one file system.
-fs::path temporary_sibling(const fs::path& target) {
-  std::random_device random;
-  std::string suffix = ".tmp-";
-  append_hex(suffix, random(), 8);
-  append_hex(suffix, random(), 8);
-  return target.parent_path() / (target.filename().string() + suffix);
-}
-
-// Creates path (failing if it exists) holding text. On failure nothing is left at path.
-bool write_new_file(const fs::path& path, std::string_view text, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wbx");
-  if (!file) {
-    error = "cannot create " + path.string() + ": " + std::generic_category().message(errno);
-    return false;
-  }
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-  written = std::fclose(file) == 0 && written;
-  if (!written) {
-    error = "cannot write " + path.string();
-    std::error_code ignored;
-    fs::remove(path, ignored);
-  }
-  return written;
 }
 
 }  // namespace
@@ -309,41 +401,46 @@ fs::path default_settings_path() {
   return config_home / "Gorvane" / "settings.reg";
 }
 
-Settings load_settings(const fs::path& path) {
+Settings load_settings(const fs::path& path, std::vector<std::string>& problems) {
   Settings settings;
-  const auto text = read_small_file(path);
-  if (!text) return settings;
-  std::string_view rest = *text;
-  while (!rest.empty()) {
-    const auto end = std::min(rest.find('\n'), rest.size());
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const auto entry = parse_entry(line);
-    const SettingField* field = entry ? find_field(entry->name) : nullptr;
-    if (field) std::visit([&](auto member) { load_value(settings.*member, entry->value); }, field->member);
+  const auto front = read_front(path, problems);
+  if (!front) return settings;
+  const std::string name = path.string();
+  std::size_t unpaired = 0;
+  std::string text = settings_text(front->bytes, unpaired);
+  if (front->cut) {
+    // The last line may stop inside a value, and what is left of it could still parse.
+    const auto last_line_end = text.rfind('\n');
+    text.resize(last_line_end == std::string::npos ? 0 : last_line_end + 1);
+    problems.push_back(name + " is over 1 MiB: only the values in its first 1 MiB were read");
   }
+  const auto [recognized, skipped] = load_lines(text, settings);
+  if (front->bytes.empty())
+    problems.push_back(name + " is empty");
+  else if (!recognized)
+    problems.push_back(name + " holds no settings: not a settings file, or in an unknown encoding");
+  else if (skipped > 0)
+    problems.push_back(name + ": " + std::to_string(skipped) + " malformed or out-of-range value line(s) skipped");
+  if (unpaired > 0)
+    problems.push_back(name + ": " + std::to_string(unpaired) + " unpaired UTF-16 surrogate(s) read as U+FFFD");
   return settings;
 }
 
+Settings load_settings(const fs::path& path) {
+  std::vector<std::string> ignored;
+  return load_settings(path, ignored);
+}
+
 bool save_settings(const Settings& settings, const fs::path& path, std::string& error) {
-  std::error_code ec;
   if (const auto directory = path.parent_path(); !directory.empty()) {
+    std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) {
       error = "cannot create directory " + directory.string() + ": " + ec.message();
       return false;
     }
   }
-  const auto temporary = temporary_sibling(path);
-  if (!write_new_file(temporary, settings_file_text(settings), error)) return false;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot replace " + path.string() + ": " + ec.message();
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return write_file_atomically(path, settings_file_text(settings), error);
 }
 
 bool assign_setting(Settings& settings, std::string_view name, std::string_view value) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace gorvane {
 
@@ -260,13 +261,20 @@ inline constexpr auto kSettingFields = std::to_array<SettingField>({
 // directory ($XDG_CONFIG_HOME when absolute, else $HOME/.config).
 std::filesystem::path default_settings_path();
 
-// Reads a settings file. A missing, unreadable or oversized file gives the defaults; a value that
-// is missing, malformed or of the wrong type keeps its default while the others still load.
-// Values are taken unchecked: ranges are for the code that uses them.
+// Reads a settings file: 8-bit text taken byte for byte, or UTF-16 with a byte-order mark as
+// regedit exports it, whose strings are kept as UTF-8. A missing or unreadable file gives the
+// defaults; a value that is missing, malformed or of the wrong type keeps its default while the
+// others still load; of a file over 1 MiB the values in its first MiB load. Values are taken
+// unchecked: ranges are for the code that uses them. Appends one line to problems for each
+// thing the user should hear of (unreadable, cut short, not a settings file, lines skipped);
+// a missing file is a first run and adds none.
+Settings load_settings(const std::filesystem::path& path, std::vector<std::string>& problems);
 Settings load_settings(const std::filesystem::path& path);
 
-// Replaces the file at path with every setting, creating its directory if needed. The old file
-// stays as it was unless the new one is complete; on failure returns false and says why in error.
+// Replaces the file at path with every setting, creating its directory if needed, as
+// write_file_atomically does: through a symbolic link, keeping the permission bits, and leaving
+// the old file as it was unless the new one is complete. On failure returns false and says why
+// in error.
 bool save_settings(const Settings& settings, const std::filesystem::path& path, std::string& error);
 
 // Sets one setting from text, as typed on a command line. Names are matched as in the settings

@@ -20,12 +20,16 @@ void collect(const tree& node, TreeStats& s) {
   }
 }
 
-void put_quoted(std::string& out, std::string_view bytes) {
+// Text read in a code page is shown as UTF-8; without one, every byte
+// outside printable ASCII is escaped.
+void put_quoted(std::string& out, std::string_view bytes, const CodePage* code_page) {
   static constexpr char kHex[] = "0123456789abcdef";
+  const std::string decoded = code_page ? code_page->decode(bytes) : std::string();
+  if (code_page) bytes = decoded;
   out += '"';
   for (char ch : bytes) {
     const auto b = static_cast<unsigned char>(ch);
-    if (b >= 0x20 && b < 0x7F && ch != '"' && ch != '\\') {
+    if ((b >= 0x20 && b != 0x7F && ch != '"' && ch != '\\') && (code_page || b < 0x80)) {
       out += ch;
     } else {
       out += "\\x";
@@ -36,7 +40,7 @@ void put_quoted(std::string& out, std::string_view bytes) {
   out += '"';
 }
 
-void put_node(std::string& out, const tree& node) {
+void put_node(std::string& out, const tree& node, const CodePage* code_page) {
   out.append(std::size_t(2 * (node.depth - 1)), ' ');
   out += move_text(node.move);
   if (node.has(kMarkFlag) || node.has(kStartFlag)) {
@@ -44,14 +48,20 @@ void put_node(std::string& out, const tree& node) {
   }
   if (!node.board_text().empty()) {
     out += " text=";
-    put_quoted(out, node.board_text());
+    put_quoted(out, node.board_text(), code_page);
   }
   if (node.has_comment()) {
     out += " comment=";
-    put_quoted(out, node.comment());
+    put_quoted(out, node.comment(), code_page);
   }
   out += '\n';
-  for (const tree* c : node.children()) put_node(out, *c);
+  for (const tree* c : node.children()) put_node(out, *c, code_page);
+}
+
+std::string dump_children(const tree& root, const CodePage* code_page) {
+  std::string out;
+  for (const tree* c : root.children()) put_node(out, *c, code_page);
+  return out;
 }
 
 }  // namespace
@@ -69,10 +79,8 @@ TreeStats tree_stats(const tree& root) {
   return s;
 }
 
-std::string dump_tree(const tree& root) {
-  std::string out;
-  for (const tree* c : root.children()) put_node(out, *c);
-  return out;
-}
+std::string dump_tree(const tree& root) { return dump_children(root, nullptr); }
+
+std::string dump_tree(const tree& root, const CodePage& code_page) { return dump_children(root, &code_page); }
 
 }  // namespace gorvane

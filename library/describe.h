@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "library/code_page.h"
 #include "library/tree.h"
 
 namespace gorvane {
@@ -27,6 +28,9 @@ TreeStats tree_stats(const tree& root);
 // quote and the backslash are written as \xNN, so the dump is plain ASCII
 // and stable.
 std::string dump_tree(const tree& root);
+// The same with comments and board texts read in the code page, as UTF-8;
+// control characters, the quote and the backslash are still escaped.
+std::string dump_tree(const tree& root, const CodePage& code_page);
 
 // A move as text: its Renju name, or #value off the board.
 std::string move_text(Square sq);

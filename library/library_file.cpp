@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "library/file_io.h"
+#include "engine/file_io.h"
 #include "library/game_logs.h"
 #include "library/lib_format.h"
 #include "library/pos_format.h"

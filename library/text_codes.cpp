@@ -35,30 +35,60 @@ bool within_limit(std::string_view text, std::size_t limit, std::string& error) 
   return false;
 }
 
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+using Decoder = std::vector<Square> (*)(std::string_view, std::size_t*);
+
+bool input_game(PositionState& position, std::string_view text, std::size_t limit, Decoder decode,
+                ReadReport& report, std::string& error) {
+  if (!within_limit(text, limit, error)) return false;
+  text = trimmed(text);
+  std::size_t stop = 0;
+  const std::vector<Square> game = decode(text, &stop);
+  if (game.empty()) {
+    error = "the code holds no move";
+    return false;
+  }
+  if (stop < text.size())
+    report.note("the code was read up to character " + std::to_string(stop + 1) +
+                "; what follows is not a move on a free square");
+  return play_game(position, game, error);
+}
+
 }  // namespace
 
-std::vector<Square> decode_renju2002(std::string_view code) {
+std::vector<Square> decode_renju2002(std::string_view code, std::size_t* stop) {
   GameBuilder builder;
-  for (std::size_t i = 0; i + 1 < code.size(); i += 2) {
+  std::size_t i = 0;
+  for (; i + 1 < code.size(); i += 2) {
     const int column = hex_digit(code[i]), row = hex_digit(code[i + 1]);
     if (column <= 0 || row <= 0 || !builder.add(make_square(row, column))) break;
   }
+  if (stop) *stop = i;  // a lone last character is not read either
   return builder.game;
 }
 
-std::vector<Square> decode_move_numbers(std::string_view text) {
+std::vector<Square> decode_move_numbers(std::string_view text, std::size_t* stop) {
   GameBuilder builder;
-  std::size_t i = 0;
-  while (i < text.size()) {
+  std::size_t i = 0, start = 0;
+  bool stopped = false;
+  while (i < text.size() && !stopped) {
     if (!is_digit(text[i])) {
       ++i;
       continue;
     }
-    const std::size_t start = i;
+    start = i;
     int value = 0;
     for (; i < text.size() && is_digit(text[i]) && i - start < 4; ++i) value = value * 10 + (text[i] - '0');
-    if (i - start > 3 || !builder.add(value)) break;
+    stopped = i - start > 3 || !builder.add(value);
   }
+  if (stop) *stop = stopped ? start : text.size();
   return builder.game;
 }
 
@@ -88,12 +118,12 @@ bool play_game(PositionState& position, const std::vector<Square>& game, std::st
   return true;
 }
 
-bool input_renju2002(PositionState& position, std::string_view code, std::string& error) {
-  return within_limit(code, kMaxRenju2002CodeLength, error) && play_game(position, decode_renju2002(code), error);
+bool input_renju2002(PositionState& position, std::string_view code, ReadReport& report, std::string& error) {
+  return input_game(position, code, kMaxRenju2002CodeLength, decode_renju2002, report, error);
 }
 
-bool input_move_numbers(PositionState& position, std::string_view text, std::string& error) {
-  return within_limit(text, kMaxMoveNumbersLength, error) && play_game(position, decode_move_numbers(text), error);
+bool input_move_numbers(PositionState& position, std::string_view text, ReadReport& report, std::string& error) {
+  return input_game(position, text, kMaxMoveNumbersLength, decode_move_numbers, report, error);
 }
 
 }  // namespace gorvane

@@ -125,20 +125,27 @@ std::string encode_tree_code(const tree& node, const MOVESET& moves) {
 
 void decode_tree_code(std::string_view text, tree& parent, ReadReport& report) {
   HexReader in(text);
-  if (in.start_at_centre()) {
-    LevelStack levels(parent);
-    for (;;) {
-      int move;
-      char first, second;
-      if (!in.byte(move) || !in.chars(first, second)) break;
-      tree* at = levels.parent();
-      tree* node = at ? at->add_child_plain(Square(move + 16)) : nullptr;
-      if (at && !node) report.note("lines deeper than 255 moves were cut");
-      const int h = digit_value(first) & 15, info = digit_value(second);
-      if ((info & 8) && !read_comment(in, node, report)) break;
-      if ((info & 4) && !read_child_texts(in, node)) break;
-      if (!levels.after_node(node, h == 0 || h == 8, h == 8 || h == 12)) break;
+  if (!in.start_at_centre()) {
+    report.note("no tree code found: it starts with 78, the centre move");
+    return;
+  }
+  LevelStack levels(parent);
+  for (;;) {
+    int move;
+    char first, second;
+    if (!in.byte(move) || !in.chars(first, second)) {
+      report.note("the code ends inside its tree");
+      break;
     }
+    tree* at = levels.parent();
+    tree* node = at ? at->add_child_plain(Square(move + 16)) : nullptr;
+    if (at && !node) report.note("lines deeper than 255 moves were cut");
+    const int h = digit_value(first) & 15, info = digit_value(second);
+    if (((info & 8) && !read_comment(in, node, report)) || ((info & 4) && !read_child_texts(in, node))) {
+      report.note("the code ends inside its tree");
+      break;
+    }
+    if (!levels.after_node(node, h == 0 || h == 8, h == 8 || h == 12)) break;
   }
   parent.recount();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "library/file_io.h"
+#include "engine/file_io.h"
 #include "library/lib_format.h"
 #include "library/position.h"
 #include "bench/library/synthetic_library.h"

@@ -11,8 +11,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QToolButton>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "app/app_frame.h"
@@ -25,6 +27,7 @@
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
+#include "library/lib_format.h"
 #include "library/library_file.h"
 #include "library/text_codes.h"
 
@@ -51,6 +54,7 @@ class WorkbenchTest : public QObject {
   Settings settings_;
   std::unique_ptr<MainWindow> window_;
   int questions_ = 0;
+  QStringList told_;  // text and details of every warning
 
   std::filesystem::path settings_path() const { return dir_.filePath("settings.reg").toStdString(); }
 
@@ -58,6 +62,28 @@ class WorkbenchTest : public QObject {
   void click(Square display, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
     const BoardGeometry g = BoardGeometry::of(window_->board().size());
     QTest::mouseClick(&window_->board(), button, keys, g.centre(display));
+  }
+
+  std::filesystem::path copy_to_dir(const std::filesystem::path& file) {
+    const std::filesystem::path copy = std::filesystem::path(dir_.path().toStdString()) / file.filename();
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
+  }
+
+  static std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  static bool write_file(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    return bool(out << bytes);
+  }
+
+  void type_at_end(const char* box_name, const QString& text) {
+    auto* box = window_->comments().findChild<QPlainTextEdit*>(box_name);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, text);
   }
 
  private slots:
@@ -70,9 +96,13 @@ class WorkbenchTest : public QObject {
     settings_ = Settings{};
     window_ = std::make_unique<MainWindow>(settings_, settings_path(), TextEncoding());
     questions_ = 0;
+    told_.clear();
     window_->ask = [this](const QString&) {
       ++questions_;
       return QMessageBox::No;
+    };
+    window_->tell = [this](const QString&, const QString& text, const QString& details) {
+      told_ << text + "\n" + details;
     };
     window_->resize(900, 700);
     window_->show();
@@ -389,6 +419,154 @@ class WorkbenchTest : public QObject {
     QCOMPARE(window_->comments().text(CommentPanel::Info), QString("Saved in %1").arg(QString::fromStdString(path)));
   }
 
+  // --- Files and text that are not lost -------------------------------------------
+
+  void a_gbk_library_reads_as_gbk_and_an_edit_changes_only_its_own_bytes() {
+    const std::filesystem::path original = std::filesystem::path(GORVANE_SHARED_DIR) / "corpus" /
+                                           "shuxingge_opening_guide.lib";
+    if (!std::filesystem::exists(original)) QSKIP("no corpus");
+    const std::filesystem::path path = copy_to_dir(original);
+    QVERIFY(window_->open_library(QString::fromStdString(path.string())));
+    told_.clear();  // the file has an over-long comment, told on opening
+    window_->dispatch(kFirstMove);
+    QVERIFY(window_->play_moves("h8"));
+    QCOMPARE(window_->findChild<QToolButton*>("codePage")->text(), QString("GB18030"));
+    QStringList replies;
+    for (const tree* c : window_->document().position.current->children())
+      replies << window_->document().encoding.decode(c->board_text());
+    QCOMPARE(replies, (QStringList{"直", "斜"}));
+
+    // What the library must hold after "x" is typed after h10's comment 寒星.
+    PositionState expected;
+    LibraryFile expected_file;
+    ReadReport report;
+    std::string error;
+    QVERIFY(open_file(expected, expected_file, original, report, error));
+    tree* h10 = expected.root().first_child->first_child->first_child;
+    QCOMPARE(std::string(h10->comment()), std::string("\xBA\xAE\xD0\xC7"));
+    h10->set_comment("\xBA\xAE\xD0\xC7x");
+    std::string expected_bytes;
+    QVERIFY(write_library(expected.root(), expected_bytes, error));
+
+    QVERIFY(window_->play_moves("h9 h10"));
+    QCOMPARE(window_->comments().text(CommentPanel::Title), QString("寒星"));
+    type_at_end("title", "x");
+    window_->dispatch(kSave);
+    QVERIFY(told_.isEmpty());
+    QCOMPARE(file_bytes(path), expected_bytes);
+  }
+
+  void typing_reencodes_only_the_edited_part() {
+    QVERIFY(window_->play_moves("h8"));
+    const std::string body = "\x81\xFFraw";  // not GB18030: shown as replacement characters
+    window_->document().position.current->set_comment(std::string("\xC6\xBD") + kCommentBodySeparator + body);
+    window_->refresh();
+    QCOMPARE(window_->comments().text(CommentPanel::Title), QString("平"));
+    type_at_end("title", "x");
+    QCOMPARE(std::string(window_->document().position.current->comment()),
+             std::string("\xC6\xBDx") + kCommentBodySeparator + body);
+    QVERIFY(window_->action(kSave)->isEnabled());
+    window_->comments().findChild<QPlainTextEdit*>("title")->clear();
+    window_->comments().findChild<QPlainTextEdit*>("body")->clear();
+    QVERIFY(!window_->document().position.current->has_comment());
+  }
+
+  void the_code_page_can_be_changed_for_the_open_library() {
+    QVERIFY(window_->play_moves("h8"));
+    window_->document().position.current->set_comment("\xD6\xB1");
+    window_->refresh();
+    QCOMPARE(window_->comments().text(CommentPanel::Title), QString("直"));
+    QVERIFY(!window_->set_code_page("NO-SUCH-PAGE"));
+    QCOMPARE(told_.size(), 1);
+    QVERIFY(window_->set_code_page("utf-8"));
+    QCOMPARE(window_->comments().text(CommentPanel::Title), QString::fromUtf8("\xD6\xB1"));
+    QCOMPARE(window_->findChild<QToolButton*>("codePage")->text(), QString("utf-8"));
+    QCOMPARE(std::string(window_->document().position.current->comment()), std::string("\xD6\xB1"));
+    // An unknown --code-page stops the start; an unknown setting is told and replaced.
+    std::vector<std::string> problems;
+    QString why;
+    QVERIFY(!start_encoding(parse_command_line({"gorvane", "--code-page", "NO-SUCH-PAGE"}), Settings{}, problems, why));
+    QVERIFY(why.contains("NO-SUCH-PAGE"));
+    Settings unknown;
+    unknown.CodePage = "UTF-16";
+    const auto fallback = start_encoding(parse_command_line({"gorvane"}), unknown, problems, why);
+    QVERIFY(fallback && fallback->code_page().name() == "GB18030");
+    QCOMPARE(problems.size(), std::size_t(1));
+  }
+
+  void a_failed_or_cancelled_save_keeps_the_library() {
+    QVERIFY(window_->play_moves("h8 i9"));
+    // A folder that cannot exist: a regular file stands in its place, so even root cannot write there.
+    QFile blocker(dir_.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!window_->save_to(dir_.filePath("blocker/game.lib")));
+    QCOMPARE(told_.size(), 1);
+    QVERIFY(window_->document().edited());
+    window_->document().file.name = (std::filesystem::path(blocker.fileName().toStdString()) / "game.lib");
+    for (auto answer : {QMessageBox::Yes, QMessageBox::Cancel}) {
+      window_->ask = [answer](const QString&) { return answer; };
+      window_->dispatch(kNewFile);
+      QCOMPARE(window_->document().position.moves.count, 2);
+      QVERIFY(!window_->close());
+      QVERIFY(window_->isVisible());
+    }
+    QCOMPARE(told_.size(), 3);  // the two saves that failed
+  }
+
+  void backups_count_every_save_of_the_run() {
+    const std::string path = dir_.filePath("counted.lib").toStdString();
+    for (int round = 0; round < 2; ++round) {
+      if (round == 0) {
+        QVERIFY(window_->play_moves("h8"));
+        QVERIFY(window_->save_to(QString::fromStdString(path)));
+      }
+      window_->open_in_background(QString::fromStdString(path));  // as Open from the menu does
+      QTRY_VERIFY(!window_->computation().busy() && window_->document().file.name == path);
+      window_->dispatch(kFirstMove);
+      QVERIFY(window_->play_moves(round == 0 ? "h8 i9" : "h8 j10"));
+      window_->dispatch(kSave);
+    }
+    QVERIFY(std::filesystem::exists(dir_.filePath("counted.bak000").toStdString()));
+    QVERIFY(std::filesystem::exists(dir_.filePath("counted.bak001").toStdString()));
+    // The first backup is the file before the first Save: the centre alone.
+    QCOMPARE(file_bytes(dir_.filePath("counted.bak000").toStdString()).size(), std::size_t(kLibHeaderSize + 2));
+  }
+
+  void what_a_reader_lost_is_told() {
+    const std::filesystem::path whole = std::filesystem::path(GORVANE_SHARED_DIR) / "corpus" / "figrid_D4.lib";
+    if (!std::filesystem::exists(whole)) QSKIP("no corpus");
+    const std::string bytes = file_bytes(whole);
+    const std::string half = dir_.filePath("half.lib").toStdString();
+    QVERIFY(write_file(half, bytes.substr(0, bytes.size() / 2)));
+    window_->open_in_background(QString::fromStdString(half));
+    QTRY_COMPARE(told_.size(), 1);
+    QVERIFY(told_[0].contains("half.lib") && told_[0].contains("ends inside"));
+    QVERIFY(window_->merge_library(QString::fromStdString(half)));
+    QCOMPARE(told_.size(), 2);
+
+    QApplication::clipboard()->setText("8877zz");
+    window_->dispatch(kPasteLine);
+    QCOMPARE(window_->document().position.moves.count, 2);
+    QCOMPARE(told_.size(), 3);
+    QVERIFY(told_[2].contains("character 5"));
+    QApplication::clipboard()->setText("not a code");
+    window_->dispatch(kPasteLine);
+    QCOMPARE(window_->document().position.moves.count, 2);
+    QCOMPARE(told_.size(), 4);
+  }
+
+  void a_window_drag_saves_the_size_once_it_ends() {
+    QTest::qWait(600);  // the start's own resize
+    std::filesystem::remove(settings_path());
+    window_->resize(800, 600);
+    window_->resize(810, 610);
+    QCoreApplication::processEvents();
+    QVERIFY(!std::filesystem::exists(settings_path()));
+    QTRY_VERIFY(std::filesystem::exists(settings_path()));
+    QCOMPARE(load_settings(settings_path()).SizeX, 810);
+  }
+
   void library_files_are_associated_in_the_data_directory() {
     const std::filesystem::path home = dir_.filePath("data").toStdString();
     QVERIFY(associate_library_files("/opt/gorvane/gorvane", home));
@@ -426,18 +604,20 @@ class WorkbenchTest : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << "GB18030" << QByteArray("VCF 5") << "VCF 5";
-    QTest::newRow("utf-8 stays utf-8") << "GB18030" << QByteArray("\xE6\xA3\x8B") << "棋";
+    QTest::newRow("utf-8") << "UTF-8" << QByteArray("\xE6\xA3\x8B") << "棋";
     QTest::newRow("gb18030") << "GB18030" << QByteArray("\xC6\xE5\xC6\xD7") << "棋谱";
+    QTest::newRow("gb18030 that is valid utf-8") << "GB18030" << QByteArray("\xD6\xB1") << "直";
     QTest::newRow("windows-1252") << "WINDOWS-1252" << QByteArray("Fen\xEAtre") << "Fenêtre";
   }
   void text_encoding() {
     QFETCH(QString, code_page);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    const TextEncoding encoding(code_page.toStdString());
+    std::string error;
+    const TextEncoding encoding(*CodePage::named(code_page.toStdString(), error));
     const std::string_view raw(bytes.data(), std::size_t(bytes.size()));
     QCOMPARE(encoding.decode(raw), text);
-    if (QString::fromUtf8(bytes) != text) QCOMPARE(QByteArray::fromStdString(encoding.encode(text)), bytes);
+    QCOMPARE(QByteArray::fromStdString(encoding.encode(text)), bytes);
   }
 
   void comment_bytes_join_title_and_body_data() {

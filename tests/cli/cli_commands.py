@@ -126,6 +126,24 @@ class SettingsFile(unittest.TestCase):
             self.assertEqual(values["file"], os.path.join(tmp, "Gorvane", "settings.reg"))
             self.assertEqual(values["values"]["MaxLevel"], "8")
 
+    def test_json_escapes_text_that_is_not_utf8_and_problems_go_to_stderr(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "s.reg")
+            with open(path, "wb") as f:
+                f.write(b'"CodePage"="GB\\\\\xff"\n'
+                        b'"FontCoord"="-12,0,0,0,400,0,0,0,134,3,2,1,2,\xcb\xce\xcc\xe5"\n'
+                        b'"FontEditBox"="-12,0,0,0,400,0,0,0,134,3,2,1,2,\\\\x\xc3\xa9"\n'
+                        b'"MaxLevel"=dword:1x\n')
+            out = run("--settings", path, "settings", "--json")
+            self.assertEqual(out.returncode, 0, out.stderr)
+            answer = json.loads(out.stdout)
+            self.assertEqual(answer["values"]["CodePage"], "GB\\\\\\xFF")
+            self.assertEqual(answer["values"]["FontCoord"], "-12,0,0,0,400,0,0,0,134,3,2,1,2,\\xCB\\xCE\\xCC\\xE5")
+            self.assertEqual(answer["values"]["FontEditBox"], "-12,0,0,0,400,0,0,0,134,3,2,1,2,\\xé")
+            self.assertEqual(answer["escaped"], ["FontCoord", "CodePage"])
+            self.assertEqual(out.stderr.splitlines(),
+                             [f"gorvane-cli: settings: {path}: 1 malformed or out-of-range value line(s) skipped"])
+
 
 if __name__ == "__main__":
     unittest.main()

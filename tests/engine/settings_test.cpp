@@ -197,14 +197,110 @@ TEST_F(SettingsFileTest, MalformedValueKeepsItsDefaultAndTheRestLoads) {
   }
 }
 
-TEST_F(SettingsFileTest, FileOverOneMebibyteIsNotRead) {
-  const std::string line = "\"MaxLevel\"=dword:0000000c\n";
+TEST_F(SettingsFileTest, FileOverOneMebibyteKeepsTheValuesInItsFirstMebibyte) {
   constexpr std::size_t kMebibyte = std::size_t{1} << 20;
-  for (const auto& [size, max_level] : {std::pair{kMebibyte, 12}, {kMebibyte + 1, 8}}) {
-    SCOPED_TRACE(size);
-    const std::string padding = ";" + std::string(size - line.size() - 2, ' ') + "\n";
-    EXPECT_EQ(load_settings(write_file(line + padding)).MaxLevel, max_level);
+  const std::string first = std::string(kHead) + "\"MaxLevel\"=dword:0000000c\n";
+  const std::string last = "\"SizeX\"=dword:00000400\n";
+  const struct {
+    std::size_t last_bytes_within;  // of the last line, before the limit
+    std::int32_t size_x;
+    bool reported;
+  } cases[] = {
+      {last.size(), 1024, false},
+      {std::string_view(last).find("dword:0") + 7, 700, true},  // "SizeX"=dword:0 alone would parse
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.last_bytes_within);
+    const std::string padding = ";" + std::string(kMebibyte - first.size() - c.last_bytes_within - 2, ' ') + "\n";
+    std::vector<std::string> problems;
+    const Settings loaded = load_settings(write_file(first + padding + last), problems);
+    EXPECT_EQ(loaded.MaxLevel, 12);
+    EXPECT_EQ(loaded.SizeX, c.size_x);
+    ASSERT_EQ(problems.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_NE(problems.front().find("1 MiB"), std::string::npos) << problems.front();
+    }
   }
+}
+
+TEST_F(SettingsFileTest, EveryByteOfTextValuesSurvivesSaveAndLoad) {
+  // Fonts are saved up to sixty bytes, so the bytes 1 to 255 travel in sixty-byte pieces.
+  std::string all_bytes;
+  for (int byte = 1; byte <= 255; ++byte) all_bytes += static_cast<char>(byte);
+  Settings changed;
+  std::string* const texts[] = {&changed.FontStoneNum, &changed.FontBoardText, &changed.FontCoord,
+                                &changed.FontEditBox, &changed.CodePage};
+  for (std::size_t piece = 0; piece < std::size(texts); ++piece) *texts[piece] = all_bytes.substr(60 * piece, 60);
+  char* const board_texts[] = {&changed.BoardTextBlackWin,  &changed.BoardTextBlackLose, &changed.BoardTextBlackFoul,
+                               &changed.BoardTextWhiteWin,  &changed.BoardTextWhiteLose, &changed.BoardTextNoResult,
+                               &changed.BoardTextDraw,      &changed.BoardTextNotSearch, &changed.BoardTextFirstSearch,
+                               &changed.BoardTextFinishSearch, &changed.BoardTextCurrentSearch};
+  const char board_bytes[] = {'\x01', '\n', '\r', '\\', '"', '\x7f', '\x80', '\xbf', '\xc0', '\xfe', '\xff'};
+  for (std::size_t i = 0; i < std::size(board_texts); ++i) *board_texts[i] = board_bytes[i];
+
+  EXPECT_EQ(save_and_load(changed), changed);
+}
+
+// Text as regedit exports it: UTF-16 of either byte order behind a byte-order mark.
+std::string utf16_file(std::u16string_view text, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+TEST_F(SettingsFileTest, Utf16FilesLoadWithTheirStringsAsUtf8) {
+  const std::u16string content =
+      u"Windows Registry Editor Version 5.00\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\Software\\Gorvane\\July 30, 2006]\r\n"
+      u"\"MaxLevel\"=dword:0000000c\r\n"
+      u"\"FontCoord\"=\"-16,0,0,0,400,0,0,0,134,3,2,1,2,宋体\"\r\n"
+      u"\"FontEditBox\"=\"-13,0,0,0,700,0,0,0,0,1,2,1,34,Noto 𝄞\"\r\n"
+      u"\"CodePage\"=\"GB" + std::u16string(1, char16_t{0xD800}) + u"\"\r\n";
+  Settings expected;
+  expected.MaxLevel = 12;
+  expected.FontCoord = "-16,0,0,0,400,0,0,0,134,3,2,1,2,宋体";
+  expected.FontEditBox = "-13,0,0,0,700,0,0,0,0,1,2,1,34,Noto 𝄞";
+  expected.CodePage = "GB\uFFFD";
+  for (const bool big_endian : {false, true}) {
+    SCOPED_TRACE(big_endian ? "big-endian" : "little-endian");
+    std::vector<std::string> problems;
+    EXPECT_EQ(load_settings(write_file(utf16_file(content, big_endian)), problems), expected);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find("surrogate"), std::string::npos) << problems.front();
+  }
+}
+
+TEST_F(SettingsFileTest, ProblemsAreReportedOncePerKindAndAMissingFileIsNone) {
+  fs::create_directory(dir_ / "folder");
+  const struct {
+    std::optional<std::string> content;  // nullopt: the path is a folder
+    std::string_view reported;           // empty: nothing to report
+  } cases[] = {
+      {std::string(kHead) + "\"MaxLevel\"=dword:0000000c\n", ""},
+      {"\"MaxLevel\"=dword:0000000c\n", ""},
+      {std::nullopt, "folder"},
+      {"", "empty"},
+      {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "not a settings file"},
+      {utf16_file(u"Windows Registry Editor Version 5.00\r\n", false).substr(2), "not a settings file"},
+      {std::string(kHead) + "\"MaxLevel\"=dword:1x\n\"SizeX\"=\"1\"\nSizeY=1\n\"NoSuchValue\"=\"\"\n", "3 malformed"},
+  };
+  for (const auto& [content, reported] : cases) {
+    SCOPED_TRACE(reported);
+    std::vector<std::string> problems;
+    load_settings(content ? write_file(*content) : dir_ / "folder", problems);
+    if (reported.empty()) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_NE(problems.front().find(reported), std::string::npos) << problems.front();
+    }
+  }
+  std::vector<std::string> problems;
+  EXPECT_EQ(load_settings(dir_ / "absent.reg", problems), Settings{});
+  EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(SettingsFileTest, SaveCutsFontsAtSixtyBytesWithoutSplittingUtf8) {

@@ -5,7 +5,7 @@
 
 #include "engine/notation.h"
 #include "library/describe.h"
-#include "library/file_io.h"
+#include "engine/file_io.h"
 #include "library/game_logs.h"
 #include "library/lib_format.h"
 #include "library/pos_format.h"
@@ -66,10 +66,47 @@ TEST(TextCodes, PlayGameReplacesThePosition) {
   EXPECT_EQ(p.current->move, 0x99);
   EXPECT_EQ(dump_tree(p.root()), "h8\n  g9\n  i7\n");
 
-  EXPECT_FALSE(input_renju2002(p, std::string(1000, '8'), error));
-  EXPECT_FALSE(input_move_numbers(p, std::string(4000, ','), error));
-  EXPECT_TRUE(input_move_numbers(p, "136,135", error));
+  ReadReport report;
+  EXPECT_FALSE(input_renju2002(p, std::string(1000, '8'), report, error));
+  EXPECT_FALSE(input_move_numbers(p, std::string(4000, ','), report, error));
+  EXPECT_TRUE(input_move_numbers(p, "136,135", report, error));
   EXPECT_EQ(p.current->move, 135);
+  EXPECT_TRUE(report.clean());
+}
+
+// A pasted code that is not all moves is played as far as it goes and says
+// where it stopped; one without a move changes nothing.
+TEST(TextCodes, MalformedCodesAreReported) {
+  struct Case {
+    bool numbers;
+    const char* text;
+    int moves;         // -1: refused
+    const char* note;  // expected problem, "" for none
+  };
+  const Case cases[] = {
+      {false, " 8877\r\n", 2, ""},
+      {false, "8877x9", 2, "character 5"},
+      {false, "88775", 2, "character 5"},
+      {false, "8888", 1, "character 3"},
+      {false, "hello", -1, ""},
+      {false, "", -1, ""},
+      {true, "136, 135", 2, ""},
+      {true, "136,135,999", 2, "character 9"},
+      {true, "136,136", 1, "character 5"},
+      {true, "no moves", -1, ""},
+  };
+  for (const Case& c : cases) {
+    PositionState p;
+    ASSERT_TRUE(p.play_square(kCentre));
+    ReadReport report;
+    std::string error;
+    const bool read = c.numbers ? input_move_numbers(p, c.text, report, error) : input_renju2002(p, c.text, report, error);
+    EXPECT_EQ(read, c.moves >= 0) << c.text;
+    EXPECT_EQ(p.moves.count, c.moves >= 0 ? c.moves : 1) << c.text;
+    const std::string problems = report.clean() ? "" : report.problems.front();
+    EXPECT_NE(problems.find(c.note), std::string::npos) << c.text << ": " << problems;
+    EXPECT_EQ(problems.empty(), std::string(c.note).empty()) << c.text;
+  }
 }
 
 TEST(PosFormat, ReadAndWrite) {
@@ -188,12 +225,13 @@ TEST(TreeCode, RoundTripAndDecodingQuirks) {
   EXPECT_EQ(dump_tree(p.root()), "h8\n  i8\n");
 }
 
-TEST(TreeCode, MalformedCodesEndQuietly) {
-  for (const char* code : {"78", "788", "7808616263", "780c6161", "780c616100", "78c0", "7800790079"}) {
+TEST(TreeCode, MalformedCodesKeepWhatWasReadAndSaySo) {
+  for (const char* code : {"78", "788", "7808616263", "780c6161", "780c616100", "78c0", "7800790079", "no code"}) {
     tree root;
     ReadReport report;
     decode_tree_code(code, root, report);
     EXPECT_LE(count_nodes(root), 3u) << code;
+    EXPECT_FALSE(report.clean()) << code;
   }
 }
 

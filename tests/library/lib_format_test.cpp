@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "library/describe.h"
-#include "library/file_io.h"
+#include "engine/file_io.h"
 #include "tests/library/fixtures.h"
 
 namespace gorvane {
@@ -90,6 +91,66 @@ TEST(LibFormat, ReaderQuirks) {
     const ReadReport report = read_into(root, c.bytes);
     EXPECT_EQ(dump_tree(root), c.dump) << c.name;
     EXPECT_EQ(report.clean(), c.clean) << c.name;
+  }
+}
+
+// Nodes depth-first as move[flags]{text}<comment>(children), siblings
+// separated by a blank; M marks, S starts.
+std::string render(const tree& parent) {
+  std::string out;
+  for (const tree* c : parent.children()) {
+    if (!out.empty()) out += ' ';
+    out += move_text(c->move);
+    if (c->has(kMarkFlag) || c->has(kStartFlag))
+      out += std::string("[") + (c->has(kMarkFlag) ? "M" : "") + (c->has(kStartFlag) ? "S" : "") + "]";
+    if (!c->board_text().empty()) out += "{" + std::string(c->board_text()) + "}";
+    if (c->has_comment()) out += "<" + std::string(c->comment()) + ">";
+    if (c->first_child) out += "(" + render(*c) + ")";
+  }
+  return out;
+}
+
+// Hand-made streams, one per step of reading a node's info byte; each
+// expected tree is worked out from the format by hand, not from the writer.
+TEST(LibFormat, InfoByteRulesOnHandMadeStreams) {
+  struct Case {
+    const char* name;
+    std::vector<int> stream;  // after the header
+    const char* tree;
+  };
+  const Case cases[] = {
+      {"0x10 marks and leaves the high nibble", {0x78, 0x10, 0x79, 0xD0, 0x7A, 0x40}, "h8[M](i8[M] j8)"},
+      {"0x30 is no mark and ends the level", {0x78, 0x00, 0x79, 0x30, 0x7A, 0x40}, "h8(i8)"},
+      {"start, low nibble 4", {0x78, 0x44}, "h8[S]"},
+      {"start, low nibble 5: extension bytes and text", {0x78, 0x45, 0, 1, 'a', 0}, "h8[S]{a}"},
+      {"start, low nibble C: comment only", {0x78, 0x0C, 'c', 'd', 0, 0, 0x79, 0x40}, "h8[S]<cd>(i8)"},
+      {"start, low nibble D: extension, comment, text",
+       {0x78, 0x0D, 0, 1, 'c', 0, 't', 0, 0x79, 0x40},
+       "h8[S]{t}<c>(i8)"},
+      {"0x06: no start, text without extension", {0x78, 0x46, 'a', 'b', 'c', 0}, "h8{abc}"},
+      {"0x02: text without extension", {0x78, 0x02, 'x', 0, 0x79, 0x40}, "h8{x}(i8)"},
+      {"0x01: extension bytes then text", {0x78, 0x01, 0xAA, 0xBB, 'a', 0, 0x79, 0x40}, "h8{a}(i8)"},
+      {"0x03: extension bytes then a 4-char text", {0x78, 0x43, 0, 0, 'a', 'b', 'c', 'd', 0, 0}, "h8{abcd}"},
+      {"0x09: extension, even comment, text", {0x78, 0x49, 1, 2, 'h', 'i', 0, 0, 'z', 0}, "h8{z}<hi>"},
+      {"0x0B: odd comment then text, no extension", {0x78, 0x4B, 'o', 'k', '!', 0, 'q', 0}, "h8{q}<ok!>"},
+      {"children 0x00, sibling 0x80, leaf 0x40, leaf with sibling 0xC0",
+       {0x78, 0x00, 0x79, 0xC0, 0x7A, 0x80, 0x68, 0x40, 0x88, 0x00, 0x87, 0x40, 0x69, 0x40},
+       "h8(i8 j8(h9) h7(g7))"},
+      {"0x20 drops the siblings; the outer level goes on",
+       {0x78, 0x00, 0x79, 0x80, 0x7A, 0xA0, 0x68, 0x40, 0x69, 0x40},
+       "h8(i8(j8) h9)"},
+      {"the header is skipped by pairs", {0x01, 0x78, 0x78, 0xC0, 0x79, 0x40}, "h8 i8"},
+      {"an end inside the extension bytes keeps the node", {0x78, 0x00, 0x79, 0x01, 0x00}, "h8(i8)"},
+      {"a node met again keeps its comment and text and gains flags",
+       {0x78, 0x88, 'o', 'l', 'd', 0, 0x79, 0x42, 'a', 0, 0x78, 0x18, 'n', 'e', 'w', 0, 0x79, 0x52, 'b', 0},
+       "h8[M]<old>(i8[M]{a})"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = kHeader;
+    for (int b : c.stream) bytes += char(b);
+    tree root;
+    read_into(root, bytes);
+    EXPECT_EQ(render(root), c.tree) << c.name;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "library/describe.h"
-#include "library/file_io.h"
+#include "engine/file_io.h"
 #include "tests/library/fixtures.h"
 
 namespace gorvane {

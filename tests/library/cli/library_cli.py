@@ -3,6 +3,7 @@
 Usage: library_cli.py GORVANE_CLI SHARED_DIR"""
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -83,6 +84,45 @@ class LibCommands(unittest.TestCase):
             if name.endswith((".lib", ".sgf")):
                 out = run("lib", "convert", os.path.join(CORPUS, name), self.path("out.lib"))
                 self.assertEqual(out.returncode, 0, (name, out.stderr))
+
+
+class TextInCodePages(unittest.TestCase):
+    """lib dump reads a library's text in one code page, checked against Python's own codecs."""
+
+    QUOTED = re.compile(r'(text|comment)="((?:[^"\\]|\\x[0-9a-f]{2})*)"')
+
+    @staticmethod
+    def shown(text):
+        return "".join(c if " " <= c != "\x7f" and c not in '"\\' else "\\x%02x" % ord(c) for c in text)
+
+    def expected(self, raw_dump, codec):
+        def decode(match):
+            data = re.sub(r"\\x([0-9a-f]{2})", lambda m: chr(int(m.group(1), 16)), match.group(2))
+            return '%s="%s"' % (match.group(1), self.shown(data.encode("latin-1").decode(codec, "replace")))
+        return self.QUOTED.sub(decode, raw_dump)
+
+    def test_a_gbk_library_reads_as_gb18030_throughout(self):
+        for name in ("shuxingge_opening_guide.lib", "shuxingge_opening_guide_2025-06-05.lib"):
+            lib = os.path.join(CORPUS, name)
+            if not os.path.exists(lib):
+                self.skipTest("no corpus")
+            raw = run("lib", "dump", "--raw", lib)
+            self.assertEqual(raw.returncode, 0, raw.stderr)
+            dump = run("lib", "dump", lib)
+            self.assertEqual(dump.returncode, 0, dump.stderr)
+            self.assertEqual(dump.stdout.decode("utf-8"), self.expected(raw.stdout.decode("ascii"), "gb18030"), name)
+
+    def test_code_page_named_outright(self):
+        with tempfile.TemporaryDirectory() as d:
+            lib = os.path.join(d, "fr.lib")
+            with open(lib, "wb") as f:
+                f.write(HEADER + b"\x78\x48Fen\xeatre\x00")
+            self.assertEqual(run("lib", "dump", "--code-page", "WINDOWS-1252", lib).stdout.decode(),
+                             'h8 comment="Fen\u00eatre"\n')
+            self.assertEqual(run("lib", "dump", "--raw", lib).stdout.decode(), 'h8 comment="Fen\\xeatre"\n')
+            bad = run("lib", "dump", "--code-page", "NO-SUCH", lib)
+            self.assertEqual(bad.returncode, 2)
+            self.assertIn(b"unknown code page", bad.stderr)
 
 
 class CodeCommands(unittest.TestCase):

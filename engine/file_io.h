@@ -18,8 +18,12 @@ constexpr std::uintmax_t kMaxRecordFileSize = std::uintmax_t(128) << 20;
 // False, with error set, when the file cannot be read or is larger than the limit.
 bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error);
 
-// Writes bytes to a temporary file beside path, then renames it over path,
-// so a crash or a full disk leaves either the old file or the new one.
+// Replaces the file at path with bytes so that a crash, a full disk or a second
+// program saving the same file leaves either the old content or the new one,
+// never a mix. A symbolic link at path is followed and the file it ends in is
+// replaced, the link staying a link; the new file keeps the old one's permission
+// bits. False, with error set, when anything fails; the old file then stands and
+// no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 }  // namespace gorvane
