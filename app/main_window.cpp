@@ -575,10 +575,17 @@ void MainWindow::merge_dialog() {
 bool MainWindow::merge_library(const QString& path) {
   ReadReport report;
   std::string error;
-  if (!merge_file(document_.position, path.toStdString(), report, error)) {
+  // Into an empty library the file brings its own code page; into one with
+  // text, its text is written in the library's.
+  const bool empty = !document_.position.root().first_child;
+  const bool read = empty ? merge_file(document_.position, path.toStdString(), report, error)
+                          : merge_file(document_.position, path.toStdString(), document_.encoding.code_page(),
+                                       default_code_page_, report, error);
+  if (!read) {
     tell("Info", text_of(error), {});
     return false;
   }
+  if (empty) document_.encoding.set_code_page(detect_code_page(document_.position.root(), default_code_page_));
   document_.position.changed = true;
   library_edited();
   navigated();

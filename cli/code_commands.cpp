@@ -41,7 +41,8 @@ bool reach(const ExportArgs& args, PositionState& position, std::string& error) 
     return false;
   }
   if (args.library.empty()) return play_game(position, list.moves, error);
-  if (!read_records({args.library}, position, error)) return false;
+  // One file: its text is taken as it is, whatever its code page.
+  if (!read_records({args.library}, position, CodePage::utf8(), error)) return false;
   position.first_move();  // a .pos file leaves the position at its game's end
   for (Square sq : list.moves) {
     tree* next = position.current->find_child(sq);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/settings.h"
+#include "library/code_page.h"
 
 namespace gorvane::cli {
 
@@ -33,6 +34,9 @@ struct Context {
   }
   // The settings of this run; false with a message on a bad override.
   bool settings(Settings& settings, std::string& error) const;
+  // The CodePage setting of this run; GB18030, with a warning, when it
+  // names none.
+  CodePage code_page() const;
 };
 
 void add_rules_commands(CLI::App& app, Command& run);

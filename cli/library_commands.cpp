@@ -24,10 +24,10 @@ struct LibArgs {
   std::vector<std::string> files() const { return input.empty() ? inputs : std::vector<std::string>{input}; }
 };
 
-int run_info(const LibArgs& args) {
+int run_info(const LibArgs& args, const Context& context) {
   PositionState position;
   std::string error;
-  if (!read_records(args.files(), position, error)) return fail(error);
+  if (!read_records(args.files(), position, context.code_page(), error)) return fail(error);
   const TreeStats s = tree_stats(position.root());
   const std::pair<const char*, std::size_t> rows[] = {
       {"nodes", s.nodes},       {"leaves", s.leaves},           {"deepest", std::size_t(s.deepest)},
@@ -47,28 +47,23 @@ int run_info(const LibArgs& args) {
 // page, or as UTF-8 where the file's text plainly is UTF-8; --code-page
 // names the code page outright.
 int run_dump(const LibArgs& args, const Context& context) {
-  PositionState position;
   std::string error;
-  if (!read_records(args.files(), position, error)) return fail(error);
-  if (args.raw) {
-    std::cout << dump_tree(position.root());
-    return kExitOk;
-  }
-  Settings settings;
-  if (args.code_page.empty() && !context.settings(settings, error)) return fail(error);
-  const std::optional<CodePage> named =
-      CodePage::named(args.code_page.empty() ? settings.CodePage : args.code_page, error);
-  if (!named) return fail(error);
-  const CodePage code_page = args.code_page.empty() ? detect_code_page(position.root(), *named) : *named;
-  std::cout << dump_tree(position.root(), code_page);
+  std::optional<CodePage> named;
+  if (!args.code_page.empty() && !(named = CodePage::named(args.code_page, error))) return fail(error);
+  const CodePage code_page = named ? *named : context.code_page();
+  PositionState position;
+  if (!read_records(args.files(), position, code_page, error)) return fail(error);
+  if (args.raw) std::cout << dump_tree(position.root());
+  else std::cout << dump_tree(position.root(), named ? *named : detect_code_page(position.root(), code_page));
   return kExitOk;
 }
 
 // convert and merge: read every input into one library, then write it.
-int run_write(const LibArgs& args) {
+int run_write(const LibArgs& args, const Context& context) {
   PositionState position;
   std::string error;
-  if (!read_records(args.files(), position, error) || !write_records(position, args.output, error)) return fail(error);
+  if (!read_records(args.files(), position, context.code_page(), error) || !write_records(position, args.output, error))
+    return fail(error);
   return kExitOk;
 }
 
@@ -82,7 +77,7 @@ void add_library_commands(CLI::App& app, const Context& context, Command& run) {
   auto* i = lib->add_subcommand("info", "Count the nodes, leaves, deepest line, comments, board texts and marks");
   i->add_option("file", info->input, "Record file")->required();
   i->add_flag("--json", info->json, "Print JSON");
-  i->callback([info, &run] { run = [info] { return run_info(*info); }; });
+  i->callback([info, &context, &run] { run = [info, &context] { return run_info(*info, context); }; });
 
   auto dump = std::make_shared<LibArgs>();
   auto* d = lib->add_subcommand("dump", "Print the tree, one node a line: move, flags, board text, comment "
@@ -98,13 +93,13 @@ void add_library_commands(CLI::App& app, const Context& context, Command& run) {
                                            "the file's game, or the main line of a tree)");
   c->add_option("in", convert->input, "Record file to read")->required();
   c->add_option("out", convert->output, "File to write (.lib or .pos)")->required();
-  c->callback([convert, &run] { run = [convert] { return run_write(*convert); }; });
+  c->callback([convert, &context, &run] { run = [convert, &context] { return run_write(*convert, context); }; });
 
   auto merge = std::make_shared<LibArgs>();
   auto* m = lib->add_subcommand("merge", "Merge the record files IN... into one library OUT");
   m->add_option("out", merge->output, "Library to write")->required();
   m->add_option("in", merge->inputs, "Record files to merge, in order")->required();
-  m->callback([merge, &run] { run = [merge] { return run_write(*merge); }; });
+  m->callback([merge, &context, &run] { run = [merge, &context] { return run_write(*merge, context); }; });
 }
 
 }  // namespace gorvane::cli

@@ -26,6 +26,16 @@ bool Context::settings(Settings& settings, std::string& error) const {
   return true;
 }
 
+CodePage Context::code_page() const {
+  Settings run_settings;
+  std::string error;
+  if (settings(run_settings, error)) {
+    if (const std::optional<CodePage> named = CodePage::named(run_settings.CodePage, error)) return *named;
+  }
+  std::cerr << "gorvane-cli: warning: " << error << "; GB18030 is used\n";
+  return *CodePage::named("GB18030", error);
+}
+
 }  // namespace gorvane::cli
 
 int main(int argc, char** argv) {

@@ -1,15 +1,21 @@
 #include "cli/record_files.h"
 
 #include <iostream>
+#include <optional>
 
 #include "library/library_file.h"
 
 namespace gorvane::cli {
 
-bool read_records(const std::vector<std::string>& paths, PositionState& position, std::string& error) {
+bool read_records(const std::vector<std::string>& paths, PositionState& position, const CodePage& code_page,
+                  std::string& error) {
+  std::optional<CodePage> library_page;
   for (const std::string& path : paths) {
     ReadReport report;
-    if (!merge_file(position, path, report, error)) return false;
+    const bool read = library_page ? merge_file(position, path, *library_page, code_page, report, error)
+                                   : merge_file(position, path, report, error);
+    if (!read) return false;
+    if (!library_page) library_page = detect_code_page(position.root(), code_page);
     for (const std::string& problem : report.problems)
       std::cerr << "gorvane-cli: warning: " << path << ": " << problem << '\n';
   }

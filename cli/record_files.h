@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "library/code_page.h"
 #include "library/position.h"
 
 namespace gorvane::cli {
 
-// Merges each file into the position by its extension. Damage a reader went
-// past is printed as a warning on standard error; false with a message when a
-// file cannot be read at all.
-bool read_records(const std::vector<std::string>& paths, PositionState& position, std::string& error);
+// Merges each file into the position by its extension; the text of every
+// file after the first is written in the first one's code page (each file's
+// text read in code_page, or as UTF-8 where that is plainly right). Damage a
+// reader went past is printed as a warning on standard error; false with a
+// message when a file cannot be read at all.
+bool read_records(const std::vector<std::string>& paths, PositionState& position, const CodePage& code_page,
+                  std::string& error);
 
 // Writes by the name's extension: the library as .lib, or the move sequence
 // as .pos (the main line when no position was chosen). Nothing is written on

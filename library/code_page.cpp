@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cctype>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace gorvane {
@@ -150,6 +151,38 @@ void collect_texts(const tree& node, std::vector<std::string_view>& texts) {
   }
 }
 
+// The bytes of text in to, when to holds all of it within limit bytes.
+std::optional<std::string> recoded(std::string_view bytes, const CodePage& from, const CodePage& to,
+                                   std::size_t limit) {
+  if (is_ascii(bytes)) return std::string(bytes);
+  const std::string text = from.decode(bytes);
+  std::string out = to.encode(text, limit);
+  if (to.decode(out) != text) return std::nullopt;
+  return out;
+}
+
+void recode_below(tree& node, const CodePage& from, const CodePage& to, ReadReport& report) {
+  const auto kept = [&](const char* what) {
+    report.note(std::string("some ") + what + " cannot be written in " + to.name() + " and keep their " + from.name() +
+                " bytes");
+  };
+  for (tree* c : node.children()) {
+    // A comment that was short enough to be read back whole stays so.
+    const std::string_view comment = c->comment();
+    const auto new_comment = recoded(comment, from, to, std::max(comment.size(), kMaxCommentLength));
+    if (!new_comment) {
+      kept("comments");
+    } else if (*new_comment != comment) {
+      c->clear_comment();
+      c->append_comment(*new_comment);
+    }
+    const auto new_text = recoded(c->board_text(), from, to, c->text.size());
+    if (!new_text) kept("board texts");
+    else if (*new_text != c->board_text()) c->set_text(*new_text);
+    recode_below(*c, from, to, report);
+  }
+}
+
 // Enough text to tell the readings apart; a huge library need not be read twice over.
 constexpr std::size_t kSampleBytes = std::size_t(1) << 20;
 
@@ -226,6 +259,10 @@ std::string CodePage::encode(std::string_view utf8, std::size_t limit) const {
     utf8.remove_prefix(n);
   }
   return out;
+}
+
+void recode_texts(tree& root, const CodePage& from, const CodePage& to, ReadReport& report) {
+  if (!(from == to)) recode_below(root, from, to, report);
 }
 
 CodePage detect_code_page(const tree& root, const CodePage& code_page) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "library/read_report.h"
 #include "library/tree.h"
 
 namespace gorvane {
@@ -54,5 +55,10 @@ class CodePage {
 // the code page, so that new text is written the way its other readers
 // expect.
 CodePage detect_code_page(const tree& root, const CodePage& code_page);
+
+// Writes every comment and board text below root, read in from, in to
+// instead, so that text merged into a library reads in the library's code
+// page. Text that to cannot hold whole keeps its bytes, noted in report.
+void recode_texts(tree& root, const CodePage& from, const CodePage& to, ReadReport& report);
 
 }  // namespace gorvane

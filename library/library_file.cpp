@@ -72,6 +72,18 @@ bool merge_file(PositionState& position, const std::filesystem::path& path, Read
   return true;
 }
 
+bool merge_file(PositionState& position, const std::filesystem::path& path, const CodePage& library_page,
+                const CodePage& fallback, ReadReport& report, std::string& error) {
+  // A position file holds no text, and its game becomes the move sequence.
+  if (record_kind(path) == RecordKind::Position) return merge_file(position, path, report, error);
+  PositionState read;
+  if (!merge_file(read, path, report, error)) return false;
+  recode_texts(read.root(), detect_code_page(read.root(), fallback), library_page, report);
+  merge_tree(read.root(), position.root());
+  position.changed = true;
+  return true;
+}
+
 bool open_file(PositionState& position, LibraryFile& file, const std::filesystem::path& path, ReadReport& report,
                std::string& error) {
   // Read into a fresh state so that a file that fails leaves the library as it was.

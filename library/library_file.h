@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "library/code_page.h"
 #include "library/position.h"
 #include "library/read_report.h"
 
@@ -28,6 +29,13 @@ struct LibraryFile {
 // when the file cannot be read or its kind is unknown or refused; damage the
 // reader went past is noted in report.
 bool merge_file(PositionState& position, const std::filesystem::path& path, ReadReport& report, std::string& error);
+
+// The same into a library whose text reads in library_page: the file's text
+// is read in fallback, or in UTF-8 where that is plainly right, and written
+// in library_page before it joins the library, so that the library keeps one
+// code page.
+bool merge_file(PositionState& position, const std::filesystem::path& path, const CodePage& library_page,
+                const CodePage& fallback, ReadReport& report, std::string& error);
 
 // Empties the library, then reads the file; a .lib file becomes the current
 // file name. A file that cannot be read leaves the library as it was.

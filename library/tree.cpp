@@ -248,6 +248,26 @@ void copy_remembered_part(const tree& src, tree& dst) {
   for (const tree* c : src.children()) copy_remembered_part(*c, *copy);
 }
 
+namespace {
+
+void merge_children(const tree& src, tree& dst) {
+  for (const tree* c : src.children()) {
+    tree* into = dst.add_child_plain(c->move);
+    if (!into) continue;
+    if (!into->has_comment() && c->has_comment()) into->append_comment(c->comment());
+    if (into->board_text().empty()) into->text = c->text;
+    into->flags |= c->flags & (kMarkFlag | kStartFlag);
+    merge_children(*c, *into);
+  }
+}
+
+}  // namespace
+
+void merge_tree(const tree& src, tree& dst) {
+  merge_children(src, dst);
+  dst.recount();
+}
+
 void merge_result_tree(const tree& src, tree& dst, int ply) {
   const tree* from = &src;
   tree* to = &dst;

@@ -148,6 +148,11 @@ struct tree final {
 // comment and board text); used to save the found positions.
 void copy_remembered_part(const tree& src, tree& dst);
 
+// Merges src's children and their subtrees below dst as the file readers
+// merge: a node dst already holds keeps its comment and board text and gains
+// src's mark and start flags. Subtree sizes are recounted.
+void merge_tree(const tree& src, tree& dst);
+
 // Merges a solver record tree into dst. At even plies (the attacker to move)
 // only the last child won for its mover is followed; at odd plies every child.
 void merge_result_tree(const tree& src, tree& dst, int ply);

@@ -7,8 +7,9 @@
 #include <iterator>
 #include <random>
 
-#include "library/describe.h"
 #include "engine/file_io.h"
+#include "library/describe.h"
+#include "library/lib_format.h"
 #include "tests/library/fixtures.h"
 
 namespace gorvane {
@@ -134,6 +135,43 @@ TEST_F(LibraryFileTest, OpenEmptiesMergeAddsAndSaveBranchWritesTheLine) {
   ASSERT_TRUE(open_file(p, file, dir_ / "branch.lib", report, error)) << error;
   EXPECT_EQ(dump_tree(p.root()), "h8\n  i8\n");
   EXPECT_EQ(p.current, &p.root());
+}
+
+// A merged file's text joins the library in the library's code page, where
+// that page can hold it; what it cannot hold keeps its bytes and is told.
+TEST_F(LibraryFileTest, MergedTextTakesTheLibrarysCodePage) {
+  std::string error;
+  const CodePage utf8 = CodePage::utf8(), gb18030 = *CodePage::named("GB18030", error),
+                 latin = *CodePage::named("WINDOWS-1252", error);
+  tree gbk;
+  tree* h8 = gbk.add_child(kCentre);
+  h8->set_comment("\xC6\xE5\xC6\xD7");  // 棋谱
+  h8->flags |= kMarkFlag;
+  h8->add_child(0x89)->set_text("\xD6\xB1");  // 直
+  std::string bytes;
+  ASSERT_TRUE(write_library(gbk, bytes, error));
+  put(dir_ / "gbk.lib", bytes);
+
+  struct Case {
+    const CodePage& library;
+    const char* dump;
+    bool told;
+  };
+  const Case cases[] = {
+      {utf8, "h8 [mark] comment=\"kept\"\n  g7\n  i8 text=\"\\xe7\\x9b\\xb4\"\n", false},
+      {gb18030, "h8 [mark] comment=\"kept\"\n  g7\n  i8 text=\"\\xd6\\xb1\"\n", false},
+      {latin, "h8 [mark] comment=\"kept\"\n  g7\n  i8 text=\"\\xd6\\xb1\"\n", true},
+  };
+  for (const Case& c : cases) {
+    PositionState p;
+    p.root().add_child(kCentre)->set_comment("kept");  // a comment the library has wins
+    p.root().first_child->add_child(0x97);
+    ReadReport report;
+    ASSERT_TRUE(merge_file(p, dir_ / "gbk.lib", c.library, gb18030, report, error)) << error;
+    EXPECT_EQ(dump_tree(p.root()), c.dump) << c.library.name();
+    EXPECT_EQ(report.clean(), !c.told) << c.library.name();
+    EXPECT_EQ(p.root().subtree_size, 3u);
+  }
 }
 
 }  // namespace

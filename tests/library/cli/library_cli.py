@@ -125,6 +125,19 @@ class TextInCodePages(unittest.TestCase):
             self.assertIn(b"unknown code page", bad.stderr)
 
 
+    def test_merge_writes_every_file_in_the_first_ones_code_page(self):
+        with tempfile.TemporaryDirectory() as d:
+            gbk, utf8, out = (os.path.join(d, n) for n in ("gbk.lib", "utf8.lib", "out.lib"))
+            with open(gbk, "wb") as f:
+                f.write(HEADER + b"\x78\x48" + "棋谱".encode("gbk") + b"\x00\x00")
+            with open(utf8, "wb") as f:
+                f.write(HEADER + b"\x78\x00" + b"\x68\x48" + "直".encode("utf-8") + b"\x00\x00")
+            merged = run("--settings", os.path.join(d, "none.reg"), "lib", "merge", out, gbk, utf8)
+            self.assertEqual(merged.returncode, 0, merged.stderr)
+            self.assertEqual(run("lib", "dump", "--raw", out).stdout.decode(),
+                             'h8 comment="\\xc6\\xe5\\xc6\\xd7"\n  h9 comment="\\xd6\\xb1"\n')
+
+
 class CodeCommands(unittest.TestCase):
     def test_exports(self):
         cases = [
