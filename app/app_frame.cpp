@@ -88,22 +88,25 @@ int run_app(int argc, char** argv) {
     return 2;
   }
   MainWindow window(settings, options.settings_path, *encoding);
-  if (!start_window(window, options, error)) {
-    std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
-    return 1;
-  }
-  window.show();
-  if (options.screenshot.isEmpty()) {
+  const bool interactive = options.screenshot.isEmpty();
+  if (interactive) {
+    // The window first, so that what the start has to tell stands on it.
+    window.show();
     if (!problems.empty()) {
       QStringList lines;
       for (const std::string& problem : problems) lines << QString::fromStdString(problem);
       window.tell("Info", "Some settings could not be read; they keep their defaults (see the details).",
                   lines.join('\n'));
     }
-    return QApplication::exec();
+  } else {
+    for (const std::string& problem : problems) std::fprintf(stderr, "gorvane: settings: %s\n", problem.c_str());
   }
-  for (const std::string& problem : problems) std::fprintf(stderr, "gorvane: settings: %s\n", problem.c_str());
-
+  if (!start_window(window, options, error)) {
+    std::fprintf(stderr, "gorvane: %s\n", qPrintable(error));
+    return 1;
+  }
+  if (interactive) return QApplication::exec();
+  window.show();
   QApplication::processEvents();
   if (!window.grab().save(options.screenshot, "PNG")) {
     std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
