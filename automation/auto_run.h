@@ -1,0 +1,121 @@
+#pragma once
+
+// Growing and checking the library with the solver: the ten AutoAddMove
+// commands, Trim and Slim All, and the best-move worker body. A run walks the
+// tree from the position's current node as a game between an attacker and a
+// defender, asks the solver, adds what it proves and marks every settled node
+// with a result character; the FinishSearch and CurrentSearch markers it
+// leaves make an interrupted run resumable.
+//
+// The run's state, its stop requests and its progress live in one AutoRun
+// object: the run itself goes on one thread, while any other thread may read
+// the progress and raise the stop requests.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/settings.h"
+#include "library/position.h"
+
+namespace gorvane {
+
+class GVVC3;
+
+enum class AutoCommand {
+  AttackMove,
+  SolveAttack,
+  DefendMove,
+  SolveDefend,
+  ScanAttack,
+  ScanDefend,
+  ScanSolveAttack,
+  ScanSolveDefend,
+  FinaleCheckAttack,
+  FinaleCheckDefend,
+  Trim,
+  SlimAll,
+};
+
+// "AttackMove", ..., "FinaleCheckDefend", "Trim", "SlimAll".
+std::string_view auto_command_label(AutoCommand command);
+std::optional<AutoCommand> auto_command_named(std::string_view label);
+
+// Stop all unwinds the whole run; stop parent ends the defender visit above
+// the current attacker; stop current ends the current attacker visit.
+enum class AutoStop { All, Parent, Current };
+
+// Figures another thread may read while the run goes.
+struct AutoProgress {
+  std::atomic<std::uint64_t> positions{0};     // nodes visited
+  std::atomic<std::uint64_t> solver_calls{0};  // requests answered by the solver
+  std::atomic<std::uint64_t> solver_nodes{0};  // the solver's nodes over all requests
+  std::atomic<std::uint64_t> wins{0};          // win marks written
+  std::atomic<std::uint64_t> losses{0};        // lose marks written
+  std::atomic<std::int64_t> elapsed_ms{0};
+
+  // The line of the node being visited, from the run's start position.
+  std::vector<Square> current_line() const;
+  void set_current_line(const MOVESET& moves);
+
+ private:
+  mutable std::mutex line_mutex_;
+  std::vector<Square> line_;
+};
+
+struct AutoOptions {
+  // Every solver request stops after this many nodes instead of its time
+  // limit, so that a run is reproducible; 0 keeps the time limits.
+  std::uint64_t node_limit = 0;
+  // Called between nodes every save_every_seconds of the run (0: never), to
+  // save the library; the tree is consistent whenever it is called.
+  double save_every_seconds = 0;
+  std::function<void()> save;
+  // Called between nodes every ScreenRefreshSeconds, for a redraw.
+  std::function<void()> refresh;
+};
+
+struct AutoSummary {
+  bool complete = false;  // false when a stop all ended the run
+};
+
+class AutoRun {
+ public:
+  AutoRun(const Settings& settings, GVVC3& solver);
+
+  // Runs the command at the position's current node. The position's current
+  // node and move sequence are as they were when it returns.
+  AutoSummary run(AutoCommand command, PositionState& position, const AutoOptions& options = {});
+
+  // From any thread, at any time.
+  void request_stop(AutoStop stop);
+  const AutoProgress& progress() const { return progress_; }
+
+  // The first node at which a stop was noticed in the last run, if any.
+  tree* last_search_node() const { return last_search_node_; }
+
+ private:
+  const Settings& settings_;
+  GVVC3& solver_;
+  AutoProgress progress_;
+  std::atomic<bool> stop_all_{false}, stop_parent_{false}, stop_current_{false};
+  tree* last_search_node_ = nullptr;
+};
+
+// The best-move worker body of BM, NextBest and Solve: asks the solver on the
+// position's move sequence, adds its move below the current node with the
+// remembered add and makes it current, sets its win mark when a win is
+// proved and, with AddWinBranchs, copies the proof below the node searched.
+// The solver's time limit and computation mode are the caller's.
+struct BestMoveResult {
+  int move = 0;  // as the solver answered it; 0 or less: none
+  int flag = 0;  // the solver's result flag
+  bool added = false;
+};
+BestMoveResult add_best_move(GVVC3& solver, PositionState& position, const Settings& settings);
+
+}  // namespace gorvane
