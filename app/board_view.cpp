@@ -15,6 +15,8 @@
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
+#include "library/deletions.h"
+#include "library/editing.h"
 
 namespace gorvane::app {
 namespace {
@@ -72,6 +74,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   const BoardGeometry g = BoardGeometry::of(size());
   const int cell = g.cell;
   const PositionState& position = document_.position;
+  const MOVESET& moves = computation_.busy() ? live.game : position.moves;
   const QColor board = colour_from_setting(settings_.BoardRGB);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -117,16 +120,16 @@ void BoardView::paintEvent(QPaintEvent*) {
   // The current line.
   const double stone = 10.0 / 19 * cell;
   const QFont number_font = font_from_setting(settings_.FontStoneNum);
-  for (int k = 1; k <= position.moves.count; ++k) {
+  for (int k = 1; k <= moves.count; ++k) {
     const bool black = k % 2 == 1;
-    const QPoint c = g.centre(document_.board_square(Square(position.moves[k - 1])));
+    const QPoint c = g.centre(document_.board_square(Square(moves[k - 1])));
     if (settings_.ViewBoardStones) {
       p.setPen(QPen(Qt::black, 1));
       p.setBrush(black ? Qt::black : Qt::white);
       p.drawEllipse(QPointF(c), stone, stone);
     }
     if (settings_.ViewBoardStoneNum) {
-      const bool last = k == position.moves.count;
+      const bool last = k == moves.count;
       const QRectF number_box = box(c, stone, stone);
       p.setFont(number_font);
       const QString text = QString::number(k);
@@ -161,7 +164,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   }
 
   const double dot = 4.0 / 19 * cell;
-  const bool white_to_move = position.moves.count % 2 == 1;
+  const bool white_to_move = moves.count % 2 == 1;
   auto small_circle = [&](Square library_square, const QColor& fill) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(fill);
@@ -217,7 +220,10 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     left_click(row, column, event->modifiers() & Qt::ControlModifier);
   } else if (event->button() == Qt::RightButton) {
     if (settings_.UsingContextMenu) return;
-    if (!(event->modifiers() & Qt::ControlModifier)) document_.take_back();
+    if (!(event->modifiers() & Qt::ControlModifier) && document_.position.moves.count >= 1) {
+      tidy_before_taking_back();
+      document_.take_back();
+    }
   } else {
     return;
   }
@@ -260,6 +266,13 @@ void BoardView::edit_board_text(Square board_square) {
   document_.take_back();
 }
 
+void BoardView::tidy_before_taking_back() {
+  if (!document_.writable) return;
+  const TakeBackTidy tidy = tidy_before_take_back(document_.position, settings_);
+  if (tidy.moves_deleted > 0) document_.found.clear();
+  if (tidy.marks_changed || tidy.moves_deleted > 0) emit libraryEdited();
+}
+
 void BoardView::point_at_continuation() {
   const tree& node = *document_.position.current;
   const tree* next = node.child_count == 1 ? node.first_child : node.remembered_child();
@@ -299,6 +312,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
   const Square m = document_.position.current->move;
   document_.take_back();
   document_.position.current->delete_child(m);
+  forget_freed_nodes(document_.position);
+  document_.found.clear();
   document_.position.changed = true;
   emit libraryEdited();
   emit positionChanged();

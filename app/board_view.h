@@ -37,6 +37,9 @@ struct BoardGeometry {
 
 // What the search shows while it runs, filled from the solver's status.
 struct LiveSearch {
+  // The game on the board when the computation started: the worker may be
+  // changing the library's own move sequence.
+  MOVESET game;
   std::vector<Square> line;
   Square attack = kNoSquare;
   Square defence = kNoSquare;
@@ -79,6 +82,9 @@ class BoardView : public QWidget {
  private:
   void left_click(int row, int column, bool control);
   void edit_board_text(Square board_square);
+  // A right click's tidying of the node it leaves (AutoUpdateBoardText,
+  // AutoRemoveIllegalMoves), in a writable library.
+  void tidy_before_taking_back();
   void point_at_continuation();
 
   Document& document_;

@@ -11,6 +11,7 @@
 
 #include "app/text_encoding.h"
 #include "engine/square.h"
+#include "library/found_list.h"
 #include "library/library_file.h"
 #include "library/position.h"
 #include "library/read_report.h"
@@ -24,8 +25,7 @@ struct Document {
   TextEncoding encoding;
   bool restructured = false;  // transpositions merged, branches trimmed, texts replaced
   bool writable = true;
-  std::vector<state> found;
-  std::size_t found_index = 0;
+  FoundList found;
   // The solver's result: a line to show numbered and points to cross out.
   std::vector<Square> result_line;
   std::vector<Square> marked_points;

@@ -20,8 +20,10 @@
 #include "app/command_table.h"
 #include "app/comment_panel.h"
 #include "app/desktop_entry.h"
+#include "app/library_commands.h"
 #include "app/setting_values.h"
 #include "app/toolbar_icons.h"
+#include "automation/auto_run.h"
 #include "engine/notation.h"
 #include "library/forum_codes.h"
 #include "library/marks.h"
@@ -32,8 +34,6 @@
 
 namespace gorvane::app {
 namespace {
-
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 struct ToolbarEntry {
   const char* name;
@@ -68,21 +68,12 @@ constexpr std::array kTransformButtons = {kFaceUp,        kFaceRight,  kFaceDown
 
 }  // namespace
 
-// What the worker hands back to the window's thread.
-struct MainWindow::SearchResult {
-  int mode = kModeSolve;
-  int move = 0;
-  int flag = kNothingProved;
-  std::vector<Square> line;
-};
-
 MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, TextEncoding encoding,
                        QWidget* parent)
     : QMainWindow(parent),
       settings_(settings),
       settings_path_(std::move(settings_path)),
-      default_code_page_(encoding.code_page()),
-      result_(std::make_unique<SearchResult>()) {
+      default_code_page_(encoding.code_page()) {
   setObjectName("Gorvane");
   setWindowTitle("Gorvane");
   document_.encoding = std::move(encoding);
@@ -248,9 +239,6 @@ void MainWindow::build_handlers() {
       {kSaveAs, [this] { save_as(); }},
       {kSaveBranchAs, [this] { save_branch_as(); }},
       {kExit, [this] { close(); }},
-      {kBestMove, [this] { solver().excluded.clear(); run_search(kModeBestMove); }},
-      {kNextBestMove, [this] { next_best_move(); }},
-      {kSolve, [this] { run_search(kModeSolve); }},
       {kPass, [this] { if (document_.pass()) library_edited(); navigated(); }},
       {kStopPoint, [] {}},
       {kStopParent, [] {}},
@@ -275,9 +263,6 @@ void MainWindow::build_handlers() {
       {kFaceRight, nav([](PositionState& p) { p.face(1); })},
       {kFaceDown, nav([](PositionState& p) { p.face(2); })},
       {kFaceLeft, nav([](PositionState& p) { p.face(3); })},
-      {kFindSamePositions, [this] { find_same_positions(); }},
-      {kFindNext, [this] { step_found(+1); }},
-      {kFindPrevious, [this] { step_found(-1); }},
       {kWritableToggle, [this] { set_writable(actions_.at(kWritableToggle)->isChecked()); }},
       {kStartToggle, [this] {
          document_.position.current->set(kStartFlag, actions_.at(kStartToggle)->isChecked());
@@ -338,6 +323,8 @@ void MainWindow::build_handlers() {
       {kShiftUp, shift(-1, 0)},
       {kShiftDown, shift(1, 0)},
   };
+  build_computation_handlers();
+  LibraryCommands::add_to(*this, guarded_);
   toggles_ = {
       {kBoardCoord, &Settings::ViewBoardCoord},      {kBoardLines, &Settings::ViewBoardLines},
       {kBoardStones, &Settings::ViewBoardStones},    {kBoardEdges, &Settings::ViewBoardEdges},
@@ -375,11 +362,16 @@ void MainWindow::dispatch(int id) {
 }
 
 bool MainWindow::start_computation(Computation::Job job, std::function<void()> on_finish) {
+  return start_computation(std::move(job), settings_.ThreadPriority, std::move(on_finish));
+}
+
+bool MainWindow::start_computation(Computation::Job job, int thread_priority, std::function<void()> on_finish) {
+  if (computation_.busy()) return false;
   on_finish_ = std::move(on_finish);
-  // The solver's searches end on stop all; stopping a parent or a point is
-  // for the automation's loops, which poll those requests themselves.
-  const bool started = computation_.start(std::move(job), settings_.ThreadPriority, [this](StopRequest request) {
-    if (request == StopRequest::All && solver_) solver_->request_stop();
+  board_->live = {};
+  board_->live.game = document_.position.moves;
+  const bool started = computation_.start(std::move(job), thread_priority, [this](StopRequest request) {
+    pass_stop_on(request);
   });
   if (started) {
     board_->setCursor(Qt::WaitCursor);
@@ -635,25 +627,6 @@ void MainWindow::save_branch_as() {
     tell("Info", QString("The branch was not saved: %1").arg(text_of(error)), {});
 }
 
-// --- Find -------------------------------------------------------------------------
-
-void MainWindow::find_same_positions() {
-  document_.found = find_equal_positions(*document_.position.current, document_.position.view);
-  document_.found_index = 0;
-  if (!document_.found.empty()) document_.position.go_to_entry(document_.found.front());
-  navigated();
-  set_info(QString("find %1 same positions").arg(document_.found.size()));
-}
-
-void MainWindow::step_found(int delta) {
-  const std::size_t count = document_.found.size();
-  if (count == 0) return;
-  document_.found_index = (document_.found_index + count + std::size_t(delta + int(count))) % count;
-  document_.position.go_to_entry(document_.found[document_.found_index]);
-  navigated();
-  set_info(QString::asprintf("this is  %d/%d ", int(document_.found_index + 1), int(count)));
-}
-
 // --- Settings -----------------------------------------------------------------------
 
 void MainWindow::persist_settings() {
@@ -733,91 +706,6 @@ void MainWindow::input_code(CodeKind kind) {
   navigated();
 }
 
-// --- Computations ----------------------------------------------------------------------
-
-GVVC3& MainWindow::solver() {
-  if (!solver_) solver_ = std::make_unique<GVVC3>(settings_);
-  return *solver_;
-}
-
-void MainWindow::run_search(int mode) {
-  GVVC3& s = solver();
-  s.configure(settings_);
-  s.computation_mode = mode;
-  s.time_limit_ms = std::int64_t(settings_.VC3SolveTime) * 1000;
-  *result_ = {};
-  result_->mode = mode;
-  const MOVESET game = document_.position.moves;
-  start_computation(
-      [&s, game, result = result_.get()](Computation::Control&) {
-        MOVESET out;
-        result->move = s.GetBestMove(game, out);
-        result->flag = s.result_flag();
-        result->line = s.status().best_line;
-      },
-      [this] {
-        const SearchResult& r = *result_;
-        if (r.mode == kModeSolve) {
-          document_.result_line = r.line;
-          return;
-        }
-        PositionState& position = document_.position;
-        const Square m = Square(r.move);
-        if (r.move <= 0 || r.move > 255 || position.moves.contains(m) || position.moves.count == MOVESET::kCapacity)
-          return;
-        tree* child = position.current->add_child(m);
-        if (!child) return;
-        position.moves.push(m);
-        position.current = child;
-        position.changed = true;
-        if (r.flag == kWinFound) BoardMarks::from(settings_).set_win_mark(*child);
-        library_edited();
-      });
-}
-
-void MainWindow::next_best_move() {
-  PositionState& position = document_.position;
-  if (position.moves.count < 1) return;
-  const Square taken = position.current->move;
-  position.previous_move();
-  GVVC3& s = solver();
-  s.excluded.clear();
-  s.excluded.push(kNoSquare);
-  s.excluded.push(taken);
-  navigated();
-  run_search(kModeBestMove);
-}
-
-void MainWindow::show_scores() {
-  GVVC3& s = solver();
-  const MOVESET& moves = document_.position.moves;
-  const int black = s.GetBoardScore(moves, Black), white = s.GetBoardScore(moves, White);
-  comments_->set_text(CommentPanel::CommentBox,
-                      QString::asprintf(" BS=%d\r\n WS=%d\r\n Diff=%d", black, white, black - white));
-  board_->move_values.clear();
-  if (settings_.DrawMoveValue) {
-    SquareScores scores{};
-    s.GetSquareScores(moves, scores);
-    board_->move_values.assign(scores.begin(), scores.end());
-  }
-}
-
-void MainWindow::score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&)) {
-  SquareScores scores{};
-  (solver().*scorer)(document_.position.moves, scores);
-  board_->move_values.assign(scores.begin(), scores.end());
-  board_->update();
-}
-
-void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
-  MOVESET out;
-  (solver().*collector)(document_.position.moves, out);
-  document_.marked_points.clear();
-  for (int i = 0; i < out.count; ++i) document_.marked_points.push_back(Square(out[i]));
-  set_info(QString("%1 points").arg(out.count));
-  board_->update();
-}
-
 // --- Window events ------------------------------------------------------------------
 
 void MainWindow::timerEvent(QTimerEvent*) {
@@ -826,6 +714,10 @@ void MainWindow::timerEvent(QTimerEvent*) {
   if (computation_.stop_all_requested() && solver_) solver_->request_stop();
   const int seconds = ++computation_.seconds;
   set_status(7, QString::asprintf("%02d:%02d:%02d", (seconds / 3600) % 12, seconds / 60 % 60, seconds % 60));
+  if (auto_running_) {
+    show_run_progress();
+    return;
+  }
   if (!settings_.ShowStatus || !solver_) return;
   const SearchStatus status = solver_->status();
   set_status(5, QString::asprintf("Level:%2d", status.level));

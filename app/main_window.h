@@ -28,7 +28,9 @@ class QSplitter;
 class QToolBar;
 
 namespace gorvane {
+class AutoRun;
 class GVVC3;
+enum class AutoCommand;
 }
 
 namespace gorvane::app {
@@ -38,6 +40,7 @@ class CommentPanel;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
+  friend class LibraryCommands;  // the library commands' handlers, in a file of their own
 
  public:
   // Questions and warnings to the user; the tests answer and read them
@@ -69,8 +72,10 @@ class MainWindow : public QMainWindow {
   bool set_code_page(const QString& name);
 
   void dispatch(int id);
-  // A computation of the workbench's own or, for the tests, any job.
+  // A computation of the workbench's own or, for the tests, any job, at the
+  // ThreadPriority setting's priority or the one given.
   bool start_computation(Computation::Job job, std::function<void()> on_finish = {});
+  bool start_computation(Computation::Job job, int thread_priority, std::function<void()> on_finish);
 
   Document& document() { return document_; }
   Computation& computation() { return computation_; }
@@ -123,8 +128,6 @@ class MainWindow : public QMainWindow {
   bool save();
   void save_as();
   void save_branch_as();
-  void find_same_positions();
-  void step_found(int delta);
   void choose_colour(std::uint32_t Settings::*member, bool board_background);
   void choose_font(std::string Settings::*member);
   void toggle(const Toggle& toggle);
@@ -133,9 +136,15 @@ class MainWindow : public QMainWindow {
   void input_code(CodeKind kind);
   void associate_files();
 
+  void build_computation_handlers();
   GVVC3& solver();
+  // A stop command goes to the run, or to the solver's search.
+  void pass_stop_on(StopRequest request);
   void run_search(int mode);
   void next_best_move();
+  void run_auto(AutoCommand command);
+  void save_from_worker();
+  void show_run_progress();
   void collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&));
   void score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&));
   void search_finished();
@@ -147,8 +156,8 @@ class MainWindow : public QMainWindow {
   Document document_;
   Computation computation_;
   std::unique_ptr<GVVC3> solver_;
-  struct SearchResult;
-  std::unique_ptr<SearchResult> result_;
+  std::unique_ptr<AutoRun> auto_run_;
+  bool auto_running_ = false;
   std::function<void()> on_finish_;
 
   BoardView* board_ = nullptr;

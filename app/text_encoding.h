@@ -11,6 +11,9 @@
 
 namespace gorvane::app {
 
+// The program's own UTF-8 strings as Qt text.
+inline QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
 class TextEncoding {
  public:
   TextEncoding();  // GB18030, the code page of most libraries users share

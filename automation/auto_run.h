@@ -7,6 +7,15 @@
 // with a result character; the FinishSearch and CurrentSearch markers it
 // leaves make an interrupted run resumable.
 //
+// A run stopped anywhere (stop all, or the process ended after one of its
+// saves) and started again with the same command and settings ends with the
+// library an uninterrupted run gives, when its requests are bounded by
+// nodes: CurrentSearch is written only once a node's answer is complete and
+// applied, an attacker searching the moves it added carries it twice, and
+// between passes the start node carries one FinishSearch character per pass
+// done. A win mark is written only when it is proved: by the solver, or by
+// replies that include every defence against the mover's VCF, all refuted.
+//
 // The run's state, its stop requests and its progress live in one AutoRun
 // object: the run itself goes on one thread, while any other thread may read
 // the progress and raise the stop requests.
@@ -16,9 +25,11 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "automation/stop_requests.h"
 #include "engine/settings.h"
 #include "library/position.h"
 
@@ -60,7 +71,8 @@ struct AutoProgress {
 
   // The line of the node being visited, from the run's start position.
   std::vector<Square> current_line() const;
-  void set_current_line(const MOVESET& moves);
+  // Takes the moves after the first `from` (the start node's depth).
+  void set_current_line(const MOVESET& moves, int from = 0);
 
  private:
   mutable std::mutex line_mutex_;
@@ -68,8 +80,9 @@ struct AutoProgress {
 };
 
 struct AutoOptions {
-  // Every solver request stops after this many nodes instead of its time
-  // limit, so that a run is reproducible; 0 keeps the time limits.
+  // Every solver request stops after this many nodes (VCT and VCF nodes)
+  // instead of its time limit, so that a run is reproducible; 0 keeps the
+  // time limits.
   std::uint64_t node_limit = 0;
   // Called between nodes every save_every_seconds of the run (0: never), to
   // save the library; the tree is consistent whenever it is called.
@@ -77,10 +90,15 @@ struct AutoOptions {
   std::function<void()> save;
   // Called between nodes every ScreenRefreshSeconds, for a redraw.
   std::function<void()> refresh;
+  // Called on the run's thread at each step a stop may end: as a walker
+  // begins a node's visit, and after each solver request returns, before
+  // its answer is used (a stop requested then cuts that request short).
+  std::function<void()> on_step;
 };
 
 struct AutoSummary {
-  bool complete = false;  // false when a stop all ended the run
+  bool complete = false;  // false when a stop all or an error ended the run
+  std::string error;      // what ended the run early other than a stop
 };
 
 class AutoRun {
@@ -88,7 +106,9 @@ class AutoRun {
   AutoRun(const Settings& settings, GVVC3& solver);
 
   // Runs the command at the position's current node. The position's current
-  // node and move sequence are as they were when it returns.
+  // node and move sequence are as they were when it returns. A stop raised
+  // before the run starts ends it at once; all stop requests are cleared
+  // when it returns.
   AutoSummary run(AutoCommand command, PositionState& position, const AutoOptions& options = {});
 
   // From any thread, at any time.
@@ -102,15 +122,16 @@ class AutoRun {
   const Settings& settings_;
   GVVC3& solver_;
   AutoProgress progress_;
-  std::atomic<bool> stop_all_{false}, stop_parent_{false}, stop_current_{false};
+  StopRequests stops_;
   tree* last_search_node_ = nullptr;
 };
 
 // The best-move worker body of BM, NextBest and Solve: asks the solver on the
 // position's move sequence, adds its move below the current node with the
 // remembered add and makes it current, sets its win mark when a win is
-// proved and, with AddWinBranchs, copies the proof below the node searched.
-// The solver's time limit and computation mode are the caller's.
+// proved and, with AddWinBranchs, writes the proof (the solver's proof tree,
+// or the VCF it found) below the node searched, which then takes its lose
+// mark. The solver's time limit and computation mode are the caller's.
 struct BestMoveResult {
   int move = 0;  // as the solver answered it; 0 or less: none
   int flag = 0;  // the solver's result flag

@@ -45,5 +45,8 @@ void add_search_commands(CLI::App& app, const Context& context, Command& run);
 void add_solve_commands(CLI::App& app, const Context& context, Command& run);
 void add_library_commands(CLI::App& app, const Context& context, Command& run);
 void add_code_commands(CLI::App& app, Command& run);
+void add_auto_commands(CLI::App& app, const Context& context, Command& run);
+void add_edit_commands(CLI::App& app, const Context& context, Command& run);
+void add_bench_command(CLI::App& app, const Context& context, Command& run);
 
 }  // namespace gorvane::cli

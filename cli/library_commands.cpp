@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/record_files.h"
 #include "library/describe.h"
+#include "library/folder_merge.h"
 
 namespace gorvane::cli {
 namespace {
@@ -67,6 +68,19 @@ int run_write(const LibArgs& args, const Context& context) {
   return kExitOk;
 }
 
+// Every record file of the folder, by name, into one library; a file that
+// cannot be read is a warning and the others are still merged.
+int run_merge_folder(const LibArgs& args, const Context& context) {
+  PositionState position;
+  FolderMerge merge(context.code_page());
+  std::string error;
+  if (!merge_folder(position, args.input, merge, error)) return fail(error);
+  for (const std::string& failure : merge.failures) std::cerr << "gorvane-cli: warning: " << failure << '\n';
+  for (const std::string& problem : merge.report.problems) std::cerr << "gorvane-cli: warning: " << problem << '\n';
+  if (!write_records(position, args.output, error)) return fail(error);
+  return kExitOk;
+}
+
 }  // namespace
 
 void add_library_commands(CLI::App& app, const Context& context, Command& run) {
@@ -100,6 +114,13 @@ void add_library_commands(CLI::App& app, const Context& context, Command& run) {
   m->add_option("out", merge->output, "Library to write")->required();
   m->add_option("in", merge->inputs, "Record files to merge, in order")->required();
   m->callback([merge, &context, &run] { run = [merge, &context] { return run_write(*merge, context); }; });
+
+  auto folder = std::make_shared<LibArgs>();
+  auto* mf = lib->add_subcommand("merge-folder", "Merge every record file of DIR, in the order of their names, "
+                                                 "into one library OUT; files of other kinds are passed over");
+  mf->add_option("out", folder->output, "Library to write")->required();
+  mf->add_option("dir", folder->input, "Folder to read")->required();
+  mf->callback([folder, &context, &run] { run = [folder, &context] { return run_merge_folder(*folder, context); }; });
 }
 
 }  // namespace gorvane::cli

@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
   add_solve_commands(app, context, run);
   add_library_commands(app, context, run);
   add_code_commands(app, run);
+  add_auto_commands(app, context, run);
+  add_edit_commands(app, context, run);
+  add_bench_command(app, context, run);
 
   try {
     app.parse(argc, argv);

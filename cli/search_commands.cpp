@@ -22,9 +22,13 @@ const char* side_name(Color c) { return c == Black ? "black" : "white"; }
 struct VcfArgs {
   PositionArgs position;
   int depth = 100;
-  std::int64_t time_ms = 0;
+  std::int64_t time_ms = -1;  // VCFSolveMilliseconds when not given
   bool json = false;
 };
+
+const char* result_name(int result) {
+  return result == kVcfFound ? "win" : result == kNoVcf ? "none" : "unknown";
+}
 
 int run_vcf(const Context& context, const VcfArgs& args) {
   Settings settings;
@@ -33,7 +37,8 @@ int run_vcf(const Context& context, const VcfArgs& args) {
   if (!context.settings(settings, error) || !build_position(args.position, pos, error)) return fail(error);
 
   VcfSearch search(settings);
-  search.control().start(args.time_ms > 0 ? args.time_ms : std::numeric_limits<std::int64_t>::max());
+  const std::int64_t time_ms = args.time_ms >= 0 ? args.time_ms : settings.VCFSolveMilliseconds;
+  search.control().start(time_ms > 0 ? time_ms : std::numeric_limits<std::int64_t>::max());
   const int result = search.solve(pos.to_move, pos.board, args.depth, int(pos.stones.size()));
   if (result == kTableAllocationFailed)
     return fail("no memory for a VCF table of VC4HashTableSize=" + std::to_string(settings.VC4HashTableSize));
@@ -46,13 +51,13 @@ int run_vcf(const Context& context, const VcfArgs& args) {
     line.push_back({square_name(pair.attack), last ? json(nullptr) : json(square_name(pair.defence))});
   }
   if (args.json) {
-    std::cout << json{{"result", result == kVcfFound ? "win" : "none"}, {"side", side_name(pos.to_move)},
+    std::cout << json{{"result", result_name(result)}, {"side", side_name(pos.to_move)},
                       {"line", line}, {"nodes", search.nodes()}, {"ms", ms}}
                      .dump()
               << '\n';
     return kExitOk;
   }
-  std::cout << (result == kVcfFound ? "win" : "none") << '\n';
+  std::cout << result_name(result) << '\n';
   for (const auto& pair : line)
     std::cout << std::string(pair[0]) << (pair[1].is_null() ? "" : " " + std::string(pair[1])) << '\n';
   return kExitOk;
@@ -96,7 +101,7 @@ void add_search_commands(CLI::App& app, const Context& context, Command& run) {
   v->add_option("moves", vcf->position.moves, "The game so far, Black first");
   vcf->position.add_options(*v, true);
   v->add_option("--depth", vcf->depth, "Deepest ply searched")->check(CLI::Range(0, VcfSearch::kMaxPlies - 1));
-  v->add_option("--time-ms", vcf->time_ms, "Time budget in milliseconds (0: none)")
+  v->add_option("--time-ms", vcf->time_ms, "Time budget in milliseconds (default VCFSolveMilliseconds; 0: none)")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{24 * 3600 * 1000}));
   v->add_flag("--json", vcf->json, "Print JSON");
   v->callback([vcf, &context, &run] { run = [vcf, &context] { return run_vcf(context, *vcf); }; });

@@ -19,6 +19,8 @@ struct VC4HashItem {
   std::uint32_t key_high;
   std::uint8_t stone_count;
   std::uint8_t result;  // 1 no VCF, 2 VCF found
+  std::uint8_t depth = 0;  // plies that were left below the position
+  std::uint8_t info = 0;   // the search's generation; the top bit when it had no prunes
 
   void forget() { key_low = key_high = 0; }
 };

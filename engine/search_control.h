@@ -1,7 +1,9 @@
 #pragma once
 
 // What every search polls at node entry: a stop request, which another
-// thread may set at any time, and the time budget of the current job.
+// thread may set at any time, and the budgets of the current job: its time
+// and, when one is given, its number of nodes. A node budget ends a job at
+// the same node on every machine, so that its answer can be reproduced.
 
 #include <atomic>
 #include <chrono>
@@ -14,12 +16,15 @@ class SearchControl {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Starts the clock of a job with the budget in milliseconds; clears a
-  // stop request left from the previous job.
-  void start(std::int64_t budget_ms = std::numeric_limits<std::int64_t>::max()) {
+  // Starts the clock of a job with the budget in milliseconds and, unless
+  // node_budget is 0, in nodes counted from now; clears a stop request left
+  // from the previous job.
+  void start(std::int64_t budget_ms = std::numeric_limits<std::int64_t>::max(), std::uint64_t node_budget = 0) {
     stop_.store(false, std::memory_order_relaxed);
     start_ = Clock::now();
     budget_ms_ = budget_ms;
+    const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+    node_deadline_ = node_budget == 0 || node_budget > never - nodes_ ? never : nodes_ + node_budget;
   }
   void request_stop() { stop_.store(true, std::memory_order_relaxed); }
   bool stop_requested() const { return stop_.load(std::memory_order_relaxed); }
@@ -27,12 +32,19 @@ class SearchControl {
   std::int64_t elapsed_ms() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
   }
-  bool expired() const { return stop_requested() || elapsed_ms() > budget_ms_; }
+  // Called by the searching thread once per search node.
+  void count_node() { ++nodes_; }
+  // Nodes counted since the control was made, over all jobs.
+  std::uint64_t nodes() const { return nodes_; }
+
+  bool expired() const { return stop_requested() || nodes_ > node_deadline_ || elapsed_ms() > budget_ms_; }
 
  private:
   std::atomic<bool> stop_{false};
   Clock::time_point start_ = Clock::now();
   std::int64_t budget_ms_ = std::numeric_limits<std::int64_t>::max();
+  std::uint64_t nodes_ = 0;
+  std::uint64_t node_deadline_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace gorvane

@@ -43,6 +43,8 @@ struct Settings {
   std::int32_t VCFAttackRadius = 6;
   std::int32_t VCFSeriesPruneMethod = 1;
   std::int32_t VCFMaxDepth = 100;
+  std::int32_t VCFConfirmNodes = 1'000'000;
+  std::int32_t VCFSolveMilliseconds = 10'000;
   std::int32_t VC3SeriesPruneMethod = 1;
   std::int32_t VC3BestMovePruneMethod = 1;
   std::int32_t VC3SolveTime = 1000;
@@ -173,6 +175,8 @@ inline constexpr auto kSettingFields = std::to_array<SettingField>({
     {"VCFAttackRadius", &Settings::VCFAttackRadius},
     {"VCFSeriesPruneMethod", &Settings::VCFSeriesPruneMethod},
     {"VCFMaxDepth", &Settings::VCFMaxDepth},
+    {"VCFConfirmNodes", &Settings::VCFConfirmNodes},
+    {"VCFSolveMilliseconds", &Settings::VCFSolveMilliseconds},
     {"VC3SeriesPruneMethod", &Settings::VC3SeriesPruneMethod},
     {"VC3BestMovePruneMethod", &Settings::VC3BestMovePruneMethod},
     {"VC3SolveTime", &Settings::VC3SolveTime},

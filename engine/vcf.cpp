@@ -25,6 +25,13 @@ void count(std::atomic<std::uint64_t>& counter) {
   counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
+// A well-spread 64-bit value for each count (splitmix64's finaliser).
+std::uint64_t mix(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
 // Candidates are compared as signed items: score first, then square.
 bool ranks_before(std::uint32_t a, std::uint32_t b) { return std::int32_t(a) > std::int32_t(b); }
 
@@ -38,7 +45,8 @@ VcfSearch::VcfSearch(const Settings& settings) : keys_(&keys()), frames_(kFrames
 void VcfSearch::configure(const Settings& settings) {
   prune_num_ = settings.VCFPruneNum;
   attack_radius_ = settings.VCFAttackRadius;
-  series_prune_ = settings.VCFSeriesPruneMethod != 0;
+  series_prune_ = settings.VCFSeriesPruneMethod;
+  confirm_nodes = std::uint64_t(std::max(settings.VCFConfirmNodes, 1));
 }
 
 int VcfSearch::prepare_table(int exponent) { return table_.prepare(exponent); }
@@ -56,6 +64,46 @@ int VcfSearch::search_on_board(Color attacker, Board& board, int depth_limit, bo
                 board.key32(), forced);
 }
 
+int VcfSearch::search_exact(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones,
+                            const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced) {
+  const int result =
+      search(attacker, board, depth_limit, kNoSquare, solution_wanted, stones, fours, key64, key32, forced);
+  if (result != kNoVcf) return result;
+  if (cut_short_) return kVcfUnknown;
+  prunes_ = false;
+  node_deadline_ = nodes() + confirm_nodes;
+  const int confirmed = confirm(attacker, board, depth_limit, solution_wanted, stones, fours, key64, key32, forced);
+  prunes_ = true;
+  node_deadline_ = 0;
+  return confirmed;
+}
+
+// The search without prunes, one group of independent fours at a time. A
+// group's search is keyed by a salt of its own: its "none"s hold for its
+// fours only, and no other search may read them.
+int VcfSearch::confirm(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones,
+                       const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced) {
+  const int groups = forced ? 1 : groups_.split(board, attacker, fours);
+  if (groups <= 1) {
+    const int result =
+        search(attacker, board, depth_limit, kNoSquare, solution_wanted, stones, fours, key64, key32, forced);
+    return result == kNoVcf && cut_short_ ? kVcfUnknown : result;
+  }
+  bool unknown = false;
+  for (int g = 0; g < groups; ++g) {
+    group_fours_.clear();
+    for (const std::uint32_t item : fours)
+      if (groups_.group_of(item_square(item)) == g) group_fours_.push(item);
+    const std::uint64_t salt = mix(++group_searches_);
+    if (search(attacker, board, depth_limit, kNoSquare, solution_wanted, stones, group_fours_, key64 ^ salt,
+               key32 ^ std::uint32_t(salt >> 32), kNoSquare) == kVcfFound)
+      return kVcfFound;
+    unknown = unknown || cut_short_;
+  }
+  cut_short_ = unknown;
+  return unknown ? kVcfUnknown : kNoVcf;
+}
+
 int VcfSearch::solve(Color attacker, Board& board, int depth_limit, int stones) {
   if (!table_.ready()) return kTableAllocationFailed;
   const Color defender = opponent(attacker);
@@ -63,6 +111,7 @@ int VcfSearch::solve(Color attacker, Board& board, int depth_limit, int stones) 
   Square opposing_five = kNoSquare;
   int opposing_fives = 0;
   solution_length_ = 0;
+  cut_short_ = false;
   for (int p = 17; p < 256; ++p) {
     const Square sq = Square(p);
     if (!board.is_empty(sq)) continue;
@@ -79,20 +128,7 @@ int VcfSearch::solve(Color attacker, Board& board, int depth_limit, int stones) 
       if (board.line_class(sq, d, attacker) >= kFour) fours.push(threat_item(sq, d));
   }
   if (opposing_fives > 1) return kNoVcf;
-  int result = search_on_board(attacker, board, depth_limit, true, stones, fours, opposing_five);
-  // The series prune and the attack radius are heuristics: before answering
-  // that there is no VCF, search again without them, from an empty table.
-  if (result == kNoVcf && (series_prune_ || attack_radius_ < kBoardSize) && !control_.expired()) {
-    const bool series_prune = series_prune_;
-    const int attack_radius = attack_radius_;
-    series_prune_ = false;
-    attack_radius_ = kBoardSize;
-    prepare_table(table_.exponent());
-    result = search_on_board(attacker, board, depth_limit, true, stones, fours, opposing_five);
-    series_prune_ = series_prune;
-    attack_radius_ = attack_radius;
-  }
-  return result;
+  return search_exact(attacker, board, depth_limit, true, stones, fours, board.key64(), board.key32(), opposing_five);
 }
 
 template <Color A>
@@ -103,10 +139,12 @@ int VcfSearch::run(Board& board, int depth_limit, Square root_centre, bool solut
   depth_limit_ = std::min(depth_limit, kMaxPlies - 1);
   solution_wanted_ = solution_wanted;
   solution_length_ = 0;
+  cut_short_ = false;
   marks_.fill(0);
+  table_.next_search();
 
   Frame& before_root = frames_[0];
-  before_root.attack = root_centre;
+  before_root.attack = prunes_ ? root_centre : kNoSquare;
   before_root.forced = kNoSquare;
   Frame& root = frames_[1];
   root.fours = fours;
@@ -121,24 +159,37 @@ int VcfSearch::run(Board& board, int depth_limit, Square root_centre, bool solut
   return result;
 }
 
+// A node past the depth limit finds nothing; one past the time, the node cap
+// or a stop request finds nothing either, but the search is cut short.
+bool VcfSearch::past_limits(int ply) {
+  if (ply > depth_limit_) return true;
+  if (!control_.expired() && !(node_deadline_ && nodes() > node_deadline_)) return false;
+  cut_short_ = true;
+  return true;
+}
+
 template <Color A>
 int VcfSearch::node(int ply) {
   Board& board = *board_;
   Frame& frame = frames_[std::size_t(ply + 1)];
   count(nodes_);
+  control_.count_node();
 
   // Keep the fours that are still fours after the last two stones.
   compact<A>(board, frame.fours, kFour);
 
   if (ply + 2 >= kFrames) return kNoVcf;
+  const bool series = prunes_ && series_prune_;
+  const bool blocks = A == White && prunes_ && series_prune_ >= 2 && !frame.forced;
   if (frame.forced) {
     frame.candidates.clear();
     frame.candidates.push(frame.forced);
   } else {
-    if (ply > depth_limit_ || control_.expired()) return kNoVcf;
+    if (past_limits(ply)) return kNoVcf;
+    if (blocks) mark_block_lines(frame, 1);
     gather_candidates<A>(frame, frames_[std::size_t(ply)], ply);
   }
-  if (series_prune_) mark_candidate_lines(frame, true);
+  if (series) mark_candidate_lines(frame, true);
 
   MOVESET& candidates = frame.candidates;
   for (int i = 0; i < candidates.count; ++i)
@@ -164,7 +215,11 @@ int VcfSearch::node(int ply) {
     }
     const int four_dir = own.direction(0);
     const Square d = five_point(board, p, four_dir, A);
-    if (series_prune_ && !marks_[p] && !belongs_to_series<A>(frame, p, four_dir, d)) continue;
+    // The forced move is the only one: with the block lines, it is never
+    // pruned.
+    if (series && !(frame.forced && series_prune_ >= 2) && !marks_[p] &&
+        !belongs_to_series<A>(frame, p, four_dir, d))
+      continue;
 
     board.place(A, p);
     build_child_fours<A>(frame, frames_[std::size_t(ply + 2)].fours, p, four_dir);
@@ -176,7 +231,8 @@ int VcfSearch::node(int ply) {
       result = kVcfFound;
     }
   }
-  if (series_prune_) mark_candidate_lines(frame, false);
+  if (series) mark_candidate_lines(frame, false);
+  if (blocks) mark_block_lines(frame, -1);
   return result;
 }
 
@@ -195,12 +251,11 @@ bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
   }
   const std::uint64_t key64 = frame.key64 ^ keys_->k64[A][p] ^ keys_->k64[D][d];
   const std::uint32_t key32 = frame.key32 ^ keys_->k32[A][p] ^ keys_->k32[D][d];
-  VC4HashItem& entry = table_.entry(key32);
-  const auto stone_byte = std::uint8_t(frame.stone_count);
-  if (entry.key_low == std::uint32_t(key64) && entry.key_high == std::uint32_t(key64 >> 32) &&
-      entry.stone_count == stone_byte && !(solution_wanted_ && entry.result == kVcfFound)) {
+  const VcfTable::Question question{key64, key32, std::uint8_t(frame.stone_count), depth_limit_ - ply - 1, !prunes_};
+  const std::uint8_t stored = table_.probe(question);
+  if (stored && !(solution_wanted_ && stored == VcfTable::kWin)) {
     count(hits_);
-    return entry.result == kVcfFound;
+    return stored == VcfTable::kWin;
   }
   // White's block wins, or makes two fours.
   if (A == Black && (block.line_class(0) >= kStraightFour || block.line_class(1) >= kFour)) return false;
@@ -214,7 +269,8 @@ bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
   frame.attack = p;
   frame.defence = d;
   const int result = node<A>(ply + 1);
-  entry = {std::uint32_t(key64), std::uint32_t(key64 >> 32), stone_byte, std::uint8_t(result)};
+  // What a cut-short search found below is no answer to keep.
+  if (result == kVcfFound || !cut_short_) table_.store(question, std::uint8_t(result));
   board.remove(D, d);
   return result == kVcfFound;
 }
@@ -223,12 +279,16 @@ bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
 // attack, which the search finds from that attack's own root anyway.
 template <Color A>
 void VcfSearch::gather_candidates(Frame& frame, const Frame& parent, int ply) {
-  const bool near_only =
-      (frame.fours.count >= prune_num_ || always_prune_level >= 1 || ply >= 1) && !parent.forced && parent.attack;
+  const bool near_only = prunes_ &&
+                         (frame.fours.count >= prune_num_ || always_prune_level >= 1 || ply >= 1) &&
+                         !parent.forced && parent.attack;
+  const bool blocks = A == White && series_prune_ >= 2;
   frame.candidates.clear();
   for (int i = frame.fours.count; i-- > 0;) {
     const Square sq = item_square(frame.fours[i]);
-    if (near_only && distance(sq, parent.attack) >= attack_radius_) continue;
+    if (near_only && distance(sq, parent.attack) >= attack_radius_ &&
+        !(blocks && near_block(frame, five_point(*board_, sq, item_direction(frame.fours[i]), A))))
+      continue;
     frame.candidates.add_if_absent(sq);
   }
 }
@@ -261,8 +321,10 @@ bool VcfSearch::belongs_to_series(const Frame& frame, Square p, int four_dir, Sq
   const int blocks = A == Black ? kFour : kFive;
   for (int dir = 0; dir < 4; ++dir)
     if (board.line_class(p, dir, opponent(A)) >= blocks) return true;
-  // A White four whose block may be forbidden for Black can win by itself.
+  // A White four whose block may be forbidden for Black can win by itself,
+  // and its block stone may make another of Black's blocks forbidden.
   if (A == White && board.summary(five_point_sq, Black).line_class(0) >= kThree) return true;
+  if (A == White && series_prune_ >= 2 && near_block(frame, five_point_sq)) return true;
   const int left = board.tables().residual(A, board.code(p, four_dir, A));
   if (left >= kClosedThree || (left >= kClosedTwo && neighbours(four_dir) >= 2)) return true;
   return marks_[five_point_sq] != 0;
@@ -289,6 +351,21 @@ void VcfSearch::build_child_fours(const Frame& frame, MOVESET& child, Square p, 
       if (board.tables().line_class(A, code) >= kFour && board.tables().line_class(A, without_p) < kFour)
         child.push(threat_item(q, dir));
     }
+  }
+}
+
+// White's fours whose block stones may make another of Black's blocks
+// forbidden: the cells within four of each block square on its lines count
+// the blocks they see.
+void VcfSearch::mark_block_lines(Frame& frame, int add) {
+  for (const std::uint32_t item : frame.fours) {
+    const Square block = five_point(*board_, item_square(item), item_direction(item), White);
+    if (!block) continue;
+    for (int dir = 0; dir < 4; ++dir)
+      for (int k = 1; k <= 4; ++k) {
+        frame.blocks[std::size_t(block + kMaskOffset + k * kStep[std::size_t(dir)])] += std::uint8_t(add);
+        frame.blocks[std::size_t(block + kMaskOffset - k * kStep[std::size_t(dir)])] += std::uint8_t(add);
+      }
   }
 }
 

@@ -5,6 +5,10 @@
 // with a transposition table, an attack-radius filter, a series prune that
 // drops fours unrelated to the rest of the attack, and forced replies when a
 // block makes a four. The line found can be reduced to the moves it needs.
+//
+// The prunes are heuristics: a "none" they leave may be wrong. The exact
+// question searches again without them, under a node cap, and says so when
+// a limit cut its answer short.
 
 #include <array>
 #include <atomic>
@@ -14,13 +18,17 @@
 #include "engine/board.h"
 #include "engine/hash_table.h"
 #include "engine/keys.h"
+#include "engine/vcf_groups.h"
+#include "engine/vcf_table.h"
 #include "engine/moveset.h"
 #include "engine/search_control.h"
 #include "engine/settings.h"
 
 namespace gorvane {
 
-enum VcfResult : int { kNoVcf = 1, kVcfFound = 2 };
+// kVcfUnknown: a time, node or stop limit ended the search before it could
+// tell (the plain search reports kNoVcf then; see cut_short()).
+enum VcfResult : int { kNoVcf = 1, kVcfFound = 2, kVcfUnknown = 3 };
 
 struct VcfPair {
   Square attack;
@@ -33,7 +41,8 @@ class VcfSearch {
 
   explicit VcfSearch(const Settings& settings);
 
-  // Re-reads the search settings (prune count, attack radius, series prune).
+  // Re-reads the search settings (prune count, attack radius, series prune,
+  // the exact search's node cap).
   void configure(const Settings& settings);
   // 0, or kTableAllocationFailed (then every search answers that code).
   int prepare_table(int exponent);
@@ -50,12 +59,18 @@ class VcfSearch {
   // The same from the board's own key, with no root centre.
   int search_on_board(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones,
                       const MOVESET& fours, Square forced = kNoSquare);
+  // The exact question: search() first, and a "none" confirmed by a search
+  // without the prunes of at most the confirmation's node cap. kVcfFound,
+  // kNoVcf (none within the depth limit), or kVcfUnknown.
+  int search_exact(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones,
+                   const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced = kNoSquare);
+  // Whether the last search ended at a time, node or stop limit.
+  bool cut_short() const { return cut_short_; }
 
   // The question as a caller with only a board asks it: a five to play wins
   // at once; two opposing five points lose; one must be blocked first; the
-  // attacker's fours come from a scan of the board. The solution is wanted.
-  // A "none" of the pruned search is confirmed by a search without the
-  // prunes, so the answer is exact up to the depth and time limits.
+  // attacker's fours come from a scan of the board. The solution is wanted,
+  // and the answer is the exact search's.
   int solve(Color attacker, Board& board, int depth_limit, int stones);
 
   // The winning line of the last search that found one, when it was wanted.
@@ -64,6 +79,8 @@ class VcfSearch {
 
   // A value of 1 or more applies the attack-radius filter at the root too.
   int always_prune_level = 0;
+  // Nodes the exact search's confirmation may take (VCFConfirmNodes).
+  std::uint64_t confirm_nodes = 0;
 
   SearchControl& control() { return control_; }
   const SearchControl& control() const { return control_; }
@@ -87,11 +104,17 @@ class VcfSearch {
     // Line masks: bit 8 (k - 1) + j of a square is set when a candidate stands
     // k cells away on direction j (0..3) behind it or direction j - 4 ahead.
     std::array<std::uint32_t, 256 + 2 * kMaskOffset> masks;
+    // White attacking: how many of Black's block squares (the five points
+    // of White's fours) lie within four cells on a line of each cell.
+    std::array<std::uint8_t, 256 + 2 * kMaskOffset> blocks;
   };
 
   template <Color A>
   int run(Board& board, int depth_limit, Square root_centre, bool solution_wanted, int stones, const MOVESET& fours,
           std::uint64_t key64, std::uint32_t key32, Square forced);
+  bool past_limits(int ply);
+  int confirm(Color attacker, Board& board, int depth_limit, bool solution_wanted, int stones, const MOVESET& fours,
+              std::uint64_t key64, std::uint32_t key32, Square forced);
   template <Color A>
   int node(int ply);
   template <Color A>
@@ -105,6 +128,8 @@ class VcfSearch {
   template <Color A>
   void build_child_fours(const Frame& frame, MOVESET& child, Square p, int four_dir) const;
   static void mark_candidate_lines(Frame& frame, bool set);
+  void mark_block_lines(Frame& frame, int add);
+  static bool near_block(const Frame& frame, Square sq) { return frame.blocks[std::size_t(sq + kMaskOffset)] != 0; }
   template <Color A>
   void reduce_solution();
   template <Color A>
@@ -113,7 +138,10 @@ class VcfSearch {
   Board* board_ = nullptr;
   const Keys* keys_;
   std::vector<Frame> frames_;
-  HashTable<VC4HashItem> table_;
+  VcfTable table_;
+  FourGroups groups_;
+  MOVESET group_fours_;
+  std::uint64_t group_searches_ = 0;
   std::array<std::uint8_t, 256> marks_{};
   std::array<VcfPair, kMaxPlies> solution_{};
   int solution_length_ = 0;
@@ -121,7 +149,12 @@ class VcfSearch {
   bool solution_wanted_ = false;
   int prune_num_ = 6;
   int attack_radius_ = 6;
-  bool series_prune_ = true;
+  int series_prune_ = 1;  // VCFSeriesPruneMethod: 0 none, 1 the series, 2 and White's block lines
+  // The running search: whether it prunes, the node count that ends it, and
+  // whether a limit ended some node of it.
+  bool prunes_ = true;
+  std::uint64_t node_deadline_ = 0;
+  bool cut_short_ = false;
   // Written by the searching thread only: plain loads and stores, no locked
   // increments.
   std::atomic<std::uint64_t> nodes_{0};

@@ -245,6 +245,7 @@ void copy_remembered_part(const tree& src, tree& dst) {
   if (!copy) return;
   if (src.has_comment()) copy->set_comment(src.comment());
   copy->text = src.text;
+  copy->flags |= src.flags & (kMarkFlag | kStartFlag);
   for (const tree* c : src.children()) copy_remembered_part(*c, *copy);
 }
 

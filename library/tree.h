@@ -145,7 +145,8 @@ struct tree final {
 };
 
 // Deep copy of the path-flagged part of src below dst (remembered adds, with
-// comment and board text); used to save the found positions.
+// comment, board text, mark and start flags); used to save the found
+// positions.
 void copy_remembered_part(const tree& src, tree& dst);
 
 // Merges src's children and their subtrees below dst as the file readers

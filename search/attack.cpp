@@ -55,6 +55,7 @@ int GVVC3::attack_node(int p, int limit) {
   constexpr Color D = opponent(A);
   SearchFrame& f = frames_[std::size_t(p)];
   nodes_.store(nodes_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  vcf_.control().count_node();
   f.key64 = board_.key64() ^ run_salt64_;
   f.key32 = board_.key32() ^ run_salt32_;
   f.best = -kWin;

@@ -35,6 +35,35 @@ void GVVC3::prepare_root(int ply, const ThreatLists& threats, Color attacker, in
     }
 }
 
+namespace {
+
+// The first square of C's threat list, other than `besides`, where C makes
+// a five, or kNoSquare.
+template <Color C>
+Square five_square(const Board& board, const MOVESET& threats, Square besides = kNoSquare) {
+  for (const std::uint32_t item : threats)
+    if (item_square(item) != besides && board.is_empty(item_square(item)) && item_class<C>(board, item) == kFive)
+      return item_square(item);
+  return kNoSquare;
+}
+
+}  // namespace
+
+// The driver's answer when a VCF wins: its attacks into `out`, its line on
+// display.
+void GVVC3::report_vcf(const Line& line, MOVESET& out) {
+  result_flag_ = kWinFound;
+  for (int i = 0; i < line.length; ++i) out.push(line.attack[std::size_t(i)]);
+  int k = 0;
+  for (int i = 0; i < line.length && k + 2 < int(best_line_.size()); ++i) {
+    best_line_[std::size_t(k++)].store(line.attack[std::size_t(i)], std::memory_order_relaxed);
+    if (line.defence[std::size_t(i)]) best_line_[std::size_t(k++)].store(line.defence[std::size_t(i)], std::memory_order_relaxed);
+  }
+  best_line_[std::size_t(k)].store(kNoSquare, std::memory_order_relaxed);
+  best_value_.store(kWin, std::memory_order_relaxed);
+  best_move_.store(line.attack[0], std::memory_order_relaxed);
+}
+
 template <Color S>
 int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record) {
   constexpr Color O = opponent(S);
@@ -61,38 +90,32 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
     if (game.count) records_[0]->add_child_result(item_square(game.last()), kResultUnknown);
   }
 
-  for (const std::uint32_t item : threats_.list[S])
-    if (board_.is_empty(item_square(item)) && item_class<S>(board_, item) == kFive) {
-      result_flag_ = kWinFound;
-      best_move_.store(item_square(item), std::memory_order_relaxed);
-      best_value_.store(kWin, std::memory_order_relaxed);
-      return item_square(item);
-    }
-  for (const std::uint32_t item : threats_.list[O])
-    if (board_.is_empty(item_square(item)) && item_class<O>(board_, item) == kFive) {
-      result_flag_ = kMustBlock;
-      best_move_.store(item_square(item), std::memory_order_relaxed);
-      return item_square(item);
-    }
+  if (const Square five = five_square<S>(board_, threats_.list[S])) {
+    result_flag_ = kWinFound;
+    best_move_.store(five, std::memory_order_relaxed);
+    best_value_.store(kWin, std::memory_order_relaxed);
+    return five;
+  }
+  // A five of the opponent's must be blocked. The block is the only root
+  // move, so the search below asks whether it starts a win; when it does
+  // not, the block is still the answer. Against two fives, or when the
+  // block is excluded, there is nothing to search.
+  const Square block = five_square<O>(board_, threats_.list[O]);
+  if (block) {
+    result_flag_ = kMustBlock;
+    best_move_.store(block, std::memory_order_relaxed);
+    if (five_square<O>(board_, threats_.list[O], block) || excluded.contains(block)) return block;
+  }
   // A VCF starting with an excluded move is left to the root's own search,
   // which tries the other moves.
   Line line;
-  if (has_vcf(S, threats_.list[S], settings_.VCFMaxDepth, stones_, &line) && !excluded.contains(line.attack[0])) {
-    result_flag_ = kWinFound;
-    for (int i = 0; i < line.length; ++i) out.push(line.attack[std::size_t(i)]);
-    int k = 0;
-    for (int i = 0; i < line.length && k + 2 < int(best_line_.size()); ++i) {
-      best_line_[std::size_t(k++)].store(line.attack[std::size_t(i)], std::memory_order_relaxed);
-      if (line.defence[std::size_t(i)]) best_line_[std::size_t(k++)].store(line.defence[std::size_t(i)], std::memory_order_relaxed);
-    }
-    best_line_[std::size_t(k)].store(kNoSquare, std::memory_order_relaxed);
-    best_value_.store(kWin, std::memory_order_relaxed);
-    best_move_.store(line.attack[0], std::memory_order_relaxed);
+  if (has_exact_vcf(S, threats_.list[S], settings_.VCFMaxDepth, stones_, &line, block) &&
+      !excluded.contains(line.attack[0])) {
+    report_vcf(line, out);
     return line.attack[0];
   }
 
-  run_salt64_ = 0;
-  run_salt32_ = 0;
+  key_runs_by(S);
   const bool win_only = computation_mode == kModeSolve || computation_mode == kModeWinOnly;
   for (int level = computation_mode == kModeWinOnly ? last_level : 1; level <= last_level; ++level) {
     level_.store(level, std::memory_order_relaxed);
@@ -107,6 +130,7 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
     }
     if (computation_mode == kModeWinOnly) break;
   }
+  if (block && result_flag_ != kWinFound) best_move_.store(block, std::memory_order_relaxed);
 
   if (record && !stopped() && root_record) {
     const std::uint8_t bits = result_flag_ == kWinFound ? kResultWon : kResultLost;
@@ -143,8 +167,7 @@ template <Color A>
 int GVVC3::level_by_level(int first, int last, const ThreatLists& threats, int stones, tree* record) {
   if (first > last) return 0;
   tree scratch;
-  run_salt64_ = salt64_[A];
-  run_salt32_ = salt32_[A];
+  key_runs_by(A);
   int value = 0;
   for (int level = first; level <= last; ++level) {
     level_.store(level, std::memory_order_relaxed);
@@ -160,8 +183,6 @@ int GVVC3::level_by_level(int first, int last, const ThreatLists& threats, int s
     }
     if (stopped() || out_of_time()) break;
   }
-  run_salt64_ = 0;
-  run_salt32_ = 0;
   return value;
 }
 

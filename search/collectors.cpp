@@ -22,7 +22,7 @@ constexpr int kCollectorLastLevel = 5;
 bool GVVC3::vcf_defences(Color side, bool area, bool counter_fours, MOVESET& out) {
   const Color o = opponent(side);
   Line line;
-  if (!has_vcf(o, threats_.list[o], kCollectorVcfDepth, stones_, &line)) return false;
+  if (!has_exact_vcf(o, threats_.list[o], kCollectorVcfDepth, stones_, &line)) return false;
   for (int i = 0; i < line.length; ++i) {
     out.add_if_absent(line.attack[std::size_t(i)]);
     if (line.defence[std::size_t(i)]) out.add_if_absent(line.defence[std::size_t(i)]);
@@ -115,7 +115,7 @@ int GVVC3::CollectVctAttackMoves(const MOVESET& game, MOVESET& out) {
     if (side == Black) add_new_threats<Black>(board_, m, fours);
     else add_new_threats<White>(board_, m, fours);
     restart_clock(kCollectMs);
-    if (has_vcf(side, fours, kCollectorVcfDepth, stones_ + 1, nullptr)) out.add_if_absent(m);
+    if (has_exact_vcf(side, fours, kCollectorVcfDepth, stones_ + 1, nullptr)) out.add_if_absent(m);
     board_.remove(side, m);
   }
   finish_list(out);

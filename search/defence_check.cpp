@@ -65,7 +65,7 @@ int GVVC3::defence_candidates(MOVESET& out, int& primary, SquareScores& scores) 
   scores.fill(-100);
   out.clear();
   Line line;
-  if (has_vcf(O, threats_.list[O], settings_.MaxVcfDepth, stones_, &line)) {
+  if (has_exact_vcf(O, threats_.list[O], settings_.MaxVcfDepth, stones_, &line)) {
     for (int i = 0; i < line.length; ++i) {
       out.add_if_absent(line.attack[std::size_t(i)]);
       if (line.defence[std::size_t(i)]) out.add_if_absent(line.defence[std::size_t(i)]);
@@ -116,6 +116,7 @@ int GVVC3::opponent_vc2_check() {
 
   const std::int64_t budget = game_budget(settings_.OppoVC2SecondTimeAfter);
   const int refuted = S == White ? kProvedWin : kWinOnlyAlpha;
+  key_runs_by(O);
   int best = -1000;
   for (int i = 0; i < candidates.count; ++i) {
     const Square q = item_square(candidates[i]);

@@ -54,11 +54,27 @@ void line_end_check(const Board& board, Square a, MOVESET& out) {
   }
 }
 
+// How far from a banned block a Black stone is tried for lifting the ban.
+constexpr int kLiftReach = 5;
+
 // Black defending a White four whose block was forbidden: the moves that
-// lift the ban, and the block itself.
+// lift the ban, and the block itself. Beside the moves the ban's own shapes
+// point to, every Black stone near the block that lifts it: a ban can rest
+// on a three whose four squares another stone makes forbidden in turn, and
+// a defence left out here is a win the search would claim falsely.
 void unforbid_block(Board& board, Square d, MOVESET& out) {
   if (!d || !board.is_empty(d)) return;
   collect_unforbid_moves(board, d, kNoSquare, 0, out);
+  for (int row = row_of(d) - kLiftReach; row <= row_of(d) + kLiftReach; ++row)
+    for (int column = column_of(d) - kLiftReach; column <= column_of(d) + kLiftReach; ++column) {
+      if (row < 1 || row > kBoardSize || column < 1 || column > kBoardSize) continue;
+      const Square x = make_square(row, column);
+      if (!board.is_empty(x) || x == d) continue;
+      board.place(Black, x);
+      const bool lifted = forbidden(board, d) == kAllowed;
+      board.remove(Black, x);
+      if (lifted) out.add_if_absent(x);
+    }
   out.add_if_absent(d);
 }
 

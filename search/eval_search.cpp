@@ -44,6 +44,7 @@ int GVVC3::static_evaluation() const {
 template <Color K>
 int GVVC3::eval_search(int ply, int alpha, int beta, Square m, const ThreatLists& lists) {
   constexpr Color O = opponent(K);
+  vcf_.control().count_node();
   const std::uint64_t key64 = board_.key64() ^ keys_->k64[K][m];
   const std::uint32_t key32 = board_.key32() ^ keys_->k32[K][m];
   EvalHashItem& slot = eval_table_.entry(key32);

@@ -1,6 +1,7 @@
 #include "search/gvvc3.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/forbidden.h"
 #include "engine/keys.h"
@@ -47,13 +48,16 @@ Square GVVC3::load(const MOVESET& game) {
   return five;
 }
 
-void GVVC3::start_clock(std::int64_t budget_ms) { vcf_.control().start(budget_ms); }
+// With a node limit the nodes, not the clock, end the computation.
+void GVVC3::start_clock(std::int64_t budget_ms) {
+  vcf_.control().start(node_limit ? std::numeric_limits<std::int64_t>::max() : budget_ms, node_limit);
+}
 
 // A new budget for the next part of a computation: a stop asked for so far
 // still holds.
 void GVVC3::restart_clock(std::int64_t budget_ms) {
   const bool stop = stopped();
-  vcf_.control().start(budget_ms);
+  start_clock(budget_ms);
   if (stop) request_stop();
 }
 
@@ -62,9 +66,20 @@ int GVVC3::prepare_tables() {
   return vcf_.prepare_table(settings_.VC4HashTableSize);
 }
 
-bool GVVC3::has_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square centre) {
-  const int result = vcf_.search(c, board_, depth, centre, line != nullptr, stones, threats,
-                                 board_.key64(), board_.key32());
+bool GVVC3::has_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square centre,
+                    Square forced) {
+  return vcf_line(vcf_.search(c, board_, depth, centre, line != nullptr, stones, threats, board_.key64(),
+                              board_.key32(), forced),
+                  line);
+}
+
+bool GVVC3::has_exact_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square forced) {
+  return vcf_line(vcf_.search_exact(c, board_, depth, line != nullptr, stones, threats, board_.key64(),
+                                    board_.key32(), forced),
+                  line);
+}
+
+bool GVVC3::vcf_line(int result, Line* line) const {
   if (result != kVcfFound) return false;
   if (line) {
     line->length = vcf_.solution_length();

@@ -169,16 +169,26 @@ class GVVC3 {
   // ---- Caller's controls --------------------------------------------------
   int computation_mode = kModeSolve;
   std::int64_t time_limit_ms = 10'000;  // GetBestMove's budget
+  // When not 0, every computation stops after this many search nodes (VCT
+  // attack nodes, VCF nodes and evaluation nodes alike) in place of each of
+  // its time limits, so that its answer is the same on every machine.
+  std::uint64_t node_limit = 0;
   int game_clock_seconds = 1'000'000;   // seconds left in an online game
   MOVESET excluded;                     // root moves no search may choose
   // Safe from any thread: the running search unwinds with its best so far.
   void request_stop() { vcf_.control().request_stop(); }
+  // Clears both hash tables at their configured sizes, so that the next
+  // search owes nothing to earlier ones. 0, or kTableAllocationFailed.
+  int clear_hash_tables() { return prepare_tables(); }
 
   // ---- Results and display fields -----------------------------------------
   int result_flag() const { return result_flag_; }
   Square best_move() const { return best_move_.load(std::memory_order_relaxed); }
   Square current_move() const { return current_move_.load(std::memory_order_relaxed); }
   std::uint32_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  // Search nodes counted since the solver was made, over every computation:
+  // the count node_limit is drawn from. For the searching thread.
+  std::uint64_t searched_nodes() const { return vcf_.control().nodes(); }
   std::uint64_t hash_hits() const { return hash_hits_; }
   int level() const { return level_.load(std::memory_order_relaxed); }
   int best_value() const { return best_value_.load(std::memory_order_relaxed); }
@@ -207,8 +217,16 @@ class GVVC3 {
   int prepare_tables();
   int vct_ready() const { return table_.ready() ? 0 : kTableAllocationFailed; }
 
-  // VCF for c from its threat list; the line, when wanted and found, in `line`.
-  bool has_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square centre = kNoSquare);
+  // VCF for c from its threat list; the line, when wanted and found, in
+  // `line`. `forced`, when given, is the opponent's five point, which the
+  // first attack must take.
+  bool has_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square centre = kNoSquare,
+               Square forced = kNoSquare);
+  // The same asked exactly, for the answers that decide (the driver's VCF
+  // step, the collectors): a "none" of the pruned search is searched again
+  // without the prunes, under VCFConfirmNodes.
+  bool has_exact_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square forced = kNoSquare);
+  bool vcf_line(int result, Line* line) const;
   template <Color A>
   void vcf_defence_set(const Line& line, MOVESET& out);
   template <Color A>
@@ -239,6 +257,14 @@ class GVVC3 {
   void prepare_root(int ply, const ThreatLists& threats, Color attacker, int stones, tree* record, int alpha);
   void show_line(int index, Square sq);
 
+  // Every VCT run keys its table entries by its attacker's salt, so that a
+  // table kept between runs never answers one attacker with the other's
+  // entries.
+  void key_runs_by(Color attacker) {
+    run_salt64_ = salt64_[attacker];
+    run_salt32_ = salt32_[attacker];
+  }
+  void report_vcf(const Line& line, MOVESET& out);
   template <Color S>
   int best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record);
   int run_driver(int last_level, const MOVESET& game, MOVESET& out, bool record);

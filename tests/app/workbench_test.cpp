@@ -28,6 +28,7 @@
 #include "app/text_encoding.h"
 #include "engine/notation.h"
 #include "library/lib_format.h"
+#include "library/marks.h"
 #include "library/library_file.h"
 #include "library/text_codes.h"
 
@@ -304,6 +305,40 @@ class WorkbenchTest : public QObject {
     QVERIFY(window_->action(kSave)->isEnabled());
   }
 
+  // A proved win and "nothing found" no longer look the same: the library
+  // carries the win mark.
+  void solve_marks_a_proved_win_in_the_library() {
+    QVERIFY(window_->play_moves("h8 a1 i8 a2 j8 a3 k8 a4"));
+    const tree* searched = window_->document().position.current;
+    window_->dispatch(kSolve);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->computation().busy(), 20000);
+    const BoardMarks marks = BoardMarks::from(settings_);
+    const tree* five = window_->document().position.current;
+    QCOMPARE(five->parent, searched);
+    QVERIFY(marks.has_win_mark(*five));
+  }
+
+  void automation_commands_run_on_the_worker_and_stop() {
+    QVERIFY(window_->play_moves("h8 a1 i8 a2 j8 a3 k8 a4"));
+    const tree* start = window_->document().position.current;
+    window_->dispatch(32907);  // 进攻着法, AttackMove
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->computation().busy(), 20000);
+    QCOMPARE(window_->document().position.current, start);
+    QVERIFY(BoardMarks::from(settings_).has_lose_mark(*start));
+    QVERIFY(window_->action(kSave)->isEnabled());
+
+    // A long run on an open position ends on stop all, its library whole.
+    window_->dispatch(kFirstMove);
+    QVERIFY(window_->play_moves("h8 i9"));
+    settings_.DiagramSearchSeconds = 30;
+    window_->dispatch(33103);  // 解决必胜, SolveAttack
+    QVERIFY(window_->computation().busy());
+    QTest::qWait(300);
+    window_->dispatch(kStopAll);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->computation().busy(), 10000);
+    QCOMPARE(window_->document().position.moves.count, 2);
+  }
+
   void closing_asks_to_save_only_a_changed_library() {
     window_->close();
     QCOMPARE(questions_, 0);  // empty library
@@ -378,13 +413,16 @@ class WorkbenchTest : public QObject {
     // The node itself, then both nodes in walk order.
     QCOMPARE(window_->document().found.size(), std::size_t(3));
     QCOMPARE(window_->comments().text(CommentPanel::Info), QString("find 3 same positions"));
+    // Forward shows 1, 2, 3, then 1 again; back never goes before the first.
     window_->dispatch(kFindNext);
-    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  2/3 "));
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  1/3 "));
     window_->dispatch(kFindNext);
+    window_->dispatch(kFindNext);
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  3/3 "));
     window_->dispatch(kFindNext);
     QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  1/3 "));
     window_->dispatch(kFindPrevious);
-    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  3/3 "));
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString("this is  1/3 "));
     QCOMPARE(window_->document().position.moves.count, 4);
   }
 

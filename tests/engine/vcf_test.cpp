@@ -101,20 +101,28 @@ std::vector<Puzzle> puzzles() {
   return out;
 }
 
+// Under the defaults, and with an attack radius of 1, which leaves the
+// pruned search only the lines whose later fours are all forced: the
+// search without prunes, group by group, must then find every VCF itself.
 TEST(VcfSearch, SolvesThePuzzlesUnderEverySymmetry) {
   const auto all = puzzles();
   if (all.empty()) GTEST_SKIP() << "no puzzle positions in " << GORVANE_SHARED_DIR;
-  VcfSearch search(defaults());
-  for (const Puzzle& p : all) {
-    for (int k = 0; k < kSymmetryCount; ++k) {
-      Board board;
-      for (std::size_t i = 0; i < p.moves.size(); ++i) board.place(i % 2 ? White : Black, symmetry(k, p.moves[i]));
-      const Color a = p.moves.size() % 2 ? White : Black;
-      search.control().start();
-      const int result = search.solve(a, board, 100, int(p.moves.size()));
-      ASSERT_EQ(result == kVcfFound, p.vcf) << p.source << " symmetry " << k;
-      if (p.vcf) {
-        EXPECT_TRUE(is_vcf(board, a, line_of(search))) << p.source << " symmetry " << k;
+  Settings confirmation_only;
+  confirmation_only.VCFAttackRadius = 1;
+  for (const Settings& settings : {defaults(), confirmation_only}) {
+    VcfSearch search(settings);
+    for (const Puzzle& p : all) {
+      for (int k = 0; k < kSymmetryCount; ++k) {
+        Board board;
+        for (std::size_t i = 0; i < p.moves.size(); ++i) board.place(i % 2 ? White : Black, symmetry(k, p.moves[i]));
+        const Color a = p.moves.size() % 2 ? White : Black;
+        search.control().start();
+        const int result = search.solve(a, board, 100, int(p.moves.size()));
+        ASSERT_EQ(result, p.vcf ? kVcfFound : kNoVcf)
+            << p.source << " symmetry " << k << " radius " << settings.VCFAttackRadius;
+        if (p.vcf) {
+          EXPECT_TRUE(is_vcf(board, a, line_of(search))) << p.source << " symmetry " << k;
+        }
       }
     }
   }
@@ -212,26 +220,98 @@ TEST(VcfSearch, TableSizeFollowsTheSettingAndAbsurdSizesFail) {
   EXPECT_EQ(search.solve(Black, board, 100, 6), kVcfFound);
 }
 
-// Ten closed threes far apart: twenty fours that never combine, so proving
-// there is no VCF walks hundreds of thousands of nodes.
+// Ten closed threes far apart: twenty fours that never combine.
 Board many_dead_fours() {
   return diagram("b14 c14 d14 i14 j14 k14 b11 c11 d11 i11 j11 k11 b8 c8 d8 i8 j8 k8 b5 c5 d5 i5 j5 k5 b2 c2 d2 i2 j2 k2",
                  "a14 h14 a11 h11 a8 h8 a5 h5 a2 h2");
 }
 
-TEST(VcfSearch, StopRequestEndsTheSearch) {
-  Board board = many_dead_fours();
+// Twelve closed threes whose lines meet along the edge: twenty-four fours
+// that cannot be told apart, so proving there is no VCF walks millions of
+// nodes.
+Board tangled_fours() {
+  return diagram("b15 c15 d15 i15 j15 k15 b12 c12 d12 i12 j12 k12 b9 c9 d9 i9 j9 k9 b6 c6 d6 i6 j6 k6 b3 c3 d3 i3 j3 k3 "
+                 "o2 o3 o4 o14 o13 o12",
+                 "a15 h15 a12 h12 a9 h9 a6 h6 a3 h3 o1 o15");
+}
+
+// The twenty fours fall into ten groups, each searched on its own: "none"
+// takes a few hundred nodes, not one for each of the 3^10 ways to play
+// them. A group that wins is still found (an attack radius of 1 leaves the
+// win to the search by groups), and the split is the same for either
+// attacker.
+TEST(VcfSearch, IndependentFoursAreSearchedGroupByGroup) {
+  struct Case {
+    const char* name;
+    Board board;
+    Color attacker;
+    int result;
+  };
+  const Board dead = many_dead_fours();
+  Board one_wins = dead;
+  test::put(one_wins, Black, "f12 g13");  // f14, then h12 and its four on the diagonal
+  Board white_dead;
+  for (int p = 17; p < 256; ++p)
+    if (dead.cell(p) == BlackStone || dead.cell(p) == WhiteStone)
+      white_dead.place(dead.cell(p) == BlackStone ? White : Black, Square(p));
+  const Case cases[] = {
+      {"ten dead groups, Black", dead, Black, kNoVcf},
+      {"ten dead groups, White", white_dead, White, kNoVcf},
+      {"one group wins", one_wins, Black, kVcfFound},
+  };
+  Settings confirmation_only;
+  confirmation_only.VCFAttackRadius = 1;
+  for (const Case& c : cases) {
+    Board board = c.board;
+    VcfSearch search(confirmation_only);
+    search.control().start();
+    ASSERT_EQ(search.solve(c.attacker, board, 100, stone_count(board)), c.result) << c.name;
+    EXPECT_LT(search.nodes(), 5000u) << c.name;
+    if (c.result == kVcfFound) {
+      EXPECT_TRUE(is_vcf(c.board, c.attacker, line_of(search))) << c.name;
+    }
+  }
+}
+
+// A search that a limit ends early answers "unknown", never "none": a stop
+// request, the time budget and the confirmation's node cap alike. What it
+// leaves in the table misleads no later search.
+TEST(VcfSearch, ASearchCutShortIsUnknown) {
+  Board board = tangled_fours();
   VcfSearch search(defaults());
   search.control().start();
   search.control().request_stop();
-  EXPECT_EQ(search.search_on_board(Black, board, 100, true, 40, four_points(board, Black)), kNoVcf);
+  EXPECT_EQ(search.search_on_board(Black, board, 100, true, 42, four_points(board, Black)), kNoVcf);
+  EXPECT_TRUE(search.cut_short());
   EXPECT_EQ(search.nodes(), 1u);
+  EXPECT_EQ(search.solve(Black, board, 100, 42), kVcfUnknown);
 
+  search.control().start(5);
+  EXPECT_EQ(search.solve(Black, board, 100, 42), kVcfUnknown);
+  EXPECT_LT(search.control().elapsed_ms(), 100);
+
+  // One of the ten groups wins, but only the search without prunes sees it.
+  Board one_wins = many_dead_fours();
+  test::put(one_wins, Black, "f12 g13");
+  Settings capped;
+  capped.VCFAttackRadius = 1;
+  capped.VCFConfirmNodes = 1;
+  VcfSearch small(capped);
+  small.control().start();
+  EXPECT_EQ(small.solve(Black, one_wins, 100, 42), kVcfUnknown);
+  small.confirm_nodes = 100'000;
+  EXPECT_EQ(small.solve(Black, one_wins, 100, 42), kVcfFound);
+}
+
+TEST(VcfSearch, StopRequestEndsTheSearch) {
+  Board board = tangled_fours();
+  VcfSearch search(defaults());
   using Clock = std::chrono::steady_clock;
   search.control().start();
   Clock::time_point finished;
+  int result = 0;
   std::thread worker([&] {
-    search.solve(Black, board, 100, 40);
+    result = search.solve(Black, board, 100, 42);
     finished = Clock::now();
   });
   const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
@@ -240,16 +320,58 @@ TEST(VcfSearch, StopRequestEndsTheSearch) {
   search.control().request_stop();
   worker.join();
   ASSERT_GE(search.nodes(), 20000u) << "the search was running when the stop came";
+  EXPECT_EQ(result, kVcfUnknown);
   // A few milliseconds of search; the rest of the bound is room for a busy machine.
   EXPECT_LT(finished - requested, std::chrono::milliseconds(100));
 }
 
-TEST(VcfSearch, TimeBudgetEndsTheSearch) {
-  Board board = many_dead_fours();
-  VcfSearch search(defaults());
-  search.control().start(5);
-  EXPECT_EQ(search.solve(Black, board, 100, 40), kNoVcf);
-  EXPECT_LT(search.control().elapsed_ms(), 100);
+// ---- The table -------------------------------------------------------------
+
+// What an entry answers: a win any question; a "none" a question with no
+// more plies left than it had, and a pruned "none" only a pruned search.
+TEST(VcfTable, EntriesAnswerWhatTheyHold) {
+  VcfTable table;
+  ASSERT_EQ(table.prepare(0), 0);
+  const auto ask = [](std::uint64_t key, int plies, bool exact) {
+    return VcfTable::Question{key, std::uint32_t(key), 7, plies, exact};
+  };
+  table.store(ask(0x1001, 10, false), VcfTable::kNone);
+  table.store(ask(0x2001, 10, true), VcfTable::kNone);
+  table.store(ask(0x3001, 10, false), VcfTable::kWin);
+  struct Case {
+    std::uint64_t key;
+    int plies;
+    bool exact;
+    std::uint8_t answer;
+  };
+  const Case cases[] = {
+      {0x1001, 10, false, VcfTable::kNone}, {0x1001, 9, false, VcfTable::kNone}, {0x1001, 11, false, 0},
+      {0x1001, 10, true, 0},                {0x2001, 10, true, VcfTable::kNone}, {0x2001, 5, false, VcfTable::kNone},
+      {0x3001, 90, true, VcfTable::kWin},   {0x4001, 10, false, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(table.probe(ask(c.key, c.plies, c.exact)), c.answer) << std::hex << c.key << " " << c.plies;
+  VcfTable::Question other_stones = ask(0x1001, 10, false);
+  other_stones.stones = 9;
+  EXPECT_EQ(table.probe(other_stones), 0);
+}
+
+// Positions that share a bucket: the entries of the running search with the
+// most plies left stay, whatever came after them; an older search's
+// entries give way first.
+TEST(VcfTable, BucketsKeepTheDeeperEntries) {
+  VcfTable table;
+  ASSERT_EQ(table.prepare(0), 0);
+  const auto at = [](int i, int plies) {
+    return VcfTable::Question{0x100000000ull * std::uint64_t(i + 1), std::uint32_t(i) << 12, 3, plies, true};
+  };
+  for (int i = 0; i < 4; ++i) table.store(at(i, 50 + i), VcfTable::kNone);
+  for (int i = 4; i < 12; ++i) table.store(at(i, 10), VcfTable::kNone);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(table.probe(at(i, 1)), VcfTable::kNone) << i;
+  EXPECT_EQ(table.probe(at(0, 1)), 0) << "the shallowest gave way";
+  table.next_search();
+  table.store(at(20, 1), VcfTable::kNone);
+  EXPECT_EQ(table.probe(at(20, 1)), VcfTable::kNone);
 }
 
 }  // namespace

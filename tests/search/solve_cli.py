@@ -129,6 +129,20 @@ def main() -> int:
         if not answer["interrupted"] or not answer["move"]:
             failures.append(f"Ctrl-C: {answer}")
 
+    # The bench: the sets asked for, in their order, each with what it solved of its positions; the
+    # exact VCF answers in full, and the wins through a forced block within a node budget.
+    bench = json.loads(run(cli, "bench", "--sets", "vcf,no-vcf,forced-block", "--nodes", "300000", "--json",
+                           timeout=600))
+    if [s["set"] for s in bench["sets"]] != ["vcf", "no-vcf", "forced-block"]:
+        failures.append(f"bench sets: {bench['sets']}")
+    for s in bench["sets"]:
+        if s["positions"] == 0 or s["nodes"] <= 0 or not 0 <= s["solved"] <= s["positions"]:
+            failures.append(f"bench set {s}")
+        elif s["set"] != "forced-block" and s["solved"] != s["positions"]:
+            failures.append(f"bench set {s['set']}: {s['solved']} of {s['positions']} solved")
+    if bench["all"]["solved"] != sum(s["solved"] for s in bench["sets"]):
+        failures.append(f"bench total {bench['all']}")
+
     for f in failures:
         print(f)
     print(f"{len(failures)} failures")

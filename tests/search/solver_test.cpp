@@ -49,15 +49,20 @@ TEST(Solver, OpeningMovesNeedNoSearch) {
   }
 }
 
+// A five to make is played at once. A five to block is blocked: the block
+// is the only root move, searched for a win, and stays flag 2 without one;
+// against two fives there is nothing to search.
 TEST(Solver, FivesAndBlocksComeFirst) {
   struct Case {
     const char* moves;
     std::vector<std::string> answers;
     int flag;
+    bool searched;
   };
   const Case cases[] = {
-      {kBlackFour, {"g8", "l8"}, kWinFound},
-      {kWhiteFour, {"l8"}, kMustBlock},
+      {kBlackFour, {"g8", "l8"}, kWinFound, false},
+      {kWhiteFour, {"l8"}, kMustBlock, true},
+      {"a1 h8 a15 i8 o1 j8 o15 k8", {"g8", "l8"}, kMustBlock, false},
   };
   auto solver = solver_with();
   for (const Case& c : cases) {
@@ -65,7 +70,8 @@ TEST(Solver, FivesAndBlocksComeFirst) {
     const int m = solver->GetBestMove(game(c.moves), out);
     EXPECT_NE(std::find(c.answers.begin(), c.answers.end(), square_name(Square(m))), c.answers.end()) << c.moves;
     EXPECT_EQ(solver->result_flag(), c.flag) << c.moves;
-    EXPECT_EQ(solver->nodes(), 0u) << c.moves;
+    EXPECT_EQ(solver->nodes() > 0, c.searched) << c.moves;
+    for (const std::uint32_t tried : solver->root_moves()) EXPECT_EQ(tried, std::uint32_t(m)) << c.moves;
   }
 }
 
@@ -293,6 +299,36 @@ TEST(Solver, TestBestMoveAfterTheDriver) {
     const int m = solver->TestBestMove(game(c.moves), out);
     EXPECT_TRUE(on_board(m)) << c.moves;
     EXPECT_EQ(solver->result_flag(), c.flag) << c.moves;
+  }
+}
+
+// Where the VCF answer decides, the solver asks the exact question: its VCF
+// step and its VCF collectors agree with the VCF search asked of the board
+// alone (what gorvane-cli vcf answers), White's wins through Black's
+// forbidden points and the longest lines included.
+TEST(Solver, VcfAnswersAgreeWithTheExactSearch) {
+  const auto positions = test::shared_positions();
+  if (positions.empty()) GTEST_SKIP() << "no shared positions";
+  auto solver = solver_with([](Settings& s) { s.MaxLevel = 1; });
+  solver->computation_mode = kModeWinOnly;
+  Settings settings;
+  VcfSearch vcf(settings);
+  for (const auto& p : positions) {
+    const MOVESET g = game(p.moves);
+    Board board;
+    for (int i = 0; i < g.count; ++i) board.place(i % 2 == 0 ? Black : White, Square(g[i]));
+    vcf.control().start(10'000);
+    const bool exact = vcf.solve(g.count % 2 == 0 ? Black : White, board, 100, g.count) == kVcfFound;
+    ASSERT_EQ(exact, p.vcf) << p.moves;
+
+    MOVESET out;
+    solver->GetBestMove(g, out);
+    EXPECT_EQ(out.count > 0, exact) << "the VCF step: " << p.moves;
+    const MOVESET loser_to_move = test::with(g, {kNoSquare});
+    ASSERT_EQ(solver->CollectVcfDefendMoves(loser_to_move, out), 0);
+    EXPECT_EQ(out.count > 0, exact) << "the defences: " << p.moves;
+    ASSERT_EQ(solver->CollectVcfDefendArea(loser_to_move, out), 0);
+    EXPECT_EQ(out.count > 0, exact) << "the defence area: " << p.moves;
   }
 }
 

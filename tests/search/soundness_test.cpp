@@ -155,6 +155,61 @@ TEST(Soundness, ClaimsAgainstAVcfHold) {
   }
 }
 
+// The defender has just made a four: the attacker must block it, and here
+// the block starts a win (a VCF through the block, or threes after it).
+// The solver proves it from the block, and the win is real.
+TEST(Soundness, WinsThroughAForcedBlockAreReal) {
+  struct Case {
+    const char* moves;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"j11 j10 i10 h9 k9 i9 h8 k8 i8 f7 j8 f6 g7 h6 k7 g5 h5 i5 j5 j4 h7 l2", "k3"},
+      {"i10 f9 f8 h9 h8 g7 h7 i7 j7 e6 f6 h6 g6 f5 e5 i5 g5 h4 i8 k3", "j4"},
+      {"j9 g9 h8 h9 j8 i9 k8 k9 h7 i8 i7 h6 l7 e9", "f9"},
+      {"f11 f12 i11 h12 g10 f10 i10 h10 g9 h9 i9 i8 g8 g7 h8 g11 i13", "i12"},
+      {"f11 f12 i11 h12 g10 f10 i10 h10 g9 h9 i9 i8 g8 g7 h8 g11 i12", "i13"},
+      {"g12 h11 i12 i10 j11 g9 h10 h9 f9 i9 k9 j9 h8 f8 g7 g8 h7 g6 f6 h6 k6 j6 h5 i7 d4", "e5"},
+      {"j11 i10 g9 j10 j9 f9 g8 h9 h8 k8 j8 f7 g7 i7 h7 g6 j7 j6 k6 g10 i8", "f8"},
+  };
+  Settings settings;
+  GVVC3 solver(settings);
+  solver.time_limit_ms = kSolveMs;
+  Verifier verifier(kRepliesChecked);
+  for (const Case& c : cases) {
+    MOVESET out;
+    const int m = solver.GetBestMove(game(c.moves), out);
+    EXPECT_EQ(solver.result_flag(), kWinFound) << c.moves;
+    EXPECT_EQ(m, int(game(c.block)[0])) << c.moves;
+    std::string why;
+    EXPECT_TRUE(verifier.wins(game(c.moves), kRepliesChecked, why)) << c.moves << ": " << why;
+  }
+}
+
+// With ClearHashTable off the tables outlive a run. After the winner's run,
+// the loser to move in the position after the winning move must get the
+// answer a fresh solver gives: the winner's entries (the same stones, the
+// other attacker) never answer the loser's questions.
+TEST(Soundness, KeptTablesNeverLendOneAttackersWins) {
+  const auto positions = test::shared_positions();
+  if (positions.empty()) GTEST_SKIP() << "no shared positions";
+  Settings settings;
+  settings.ClearHashTable = 0;
+  GVVC3 kept(settings), fresh(settings);
+  kept.time_limit_ms = fresh.time_limit_ms = 3'000;
+  for (const auto& p : positions) {
+    if (p.vcf) continue;
+    MOVESET out;
+    const int m = kept.GetBestMove(game(p.moves), out);
+    if (kept.result_flag() != kWinFound) continue;
+    const MOVESET after = with(game(p.moves), {Square(m)});
+    kept.GetBestMove(after, out);
+    fresh.clear_hash_tables();
+    fresh.GetBestMove(after, out);
+    EXPECT_EQ(kept.result_flag(), fresh.result_flag()) << Verifier::describe(after);
+  }
+}
+
 // Positions without a win for the side to move: the solver claims nothing,
 // or what it claims holds.
 TEST(Soundness, NoFalseWins) {

@@ -1,0 +1,275 @@
+#include "app/library_commands.h"
+
+#include <QFileDialog>
+#include <QStatusBar>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "app/command_table.h"
+#include "app/library_dialogs.h"
+#include "app/main_window.h"
+#include "library/editing.h"
+#include "library/folder_merge.h"
+#include "library/found_files.h"
+#include "library/slim.h"
+
+namespace gorvane::app {
+namespace {
+
+constexpr std::array<std::pair<int, FindKind>, 7> kFinds = {{
+    {kFindStarts, FindKind::Starts},
+    {kFindMarks, FindKind::Marks},
+    {kFindSamePositions, FindKind::SamePositions},
+    {32944, FindKind::NoBoardText},
+    {33102, FindKind::OtherBoardText},
+    {33115, FindKind::BlackOverTwo},
+    {33116, FindKind::WhiteOverTwo},
+}};
+
+constexpr std::array<std::pair<int, Deletion>, 13> kDeletions = {{
+    {33117, Deletion::BoardText},
+    {32899, Deletion::AllBoardTexts},
+    {32900, Deletion::Comment},
+    {32901, Deletion::AllComments},
+    {33111, Deletion::IllegalMoves},
+    {33110, Deletion::AllIllegalMoves},
+    {33100, Deletion::UnmarkedMoves},
+    {33118, Deletion::AllUnmarkedMoves},
+    {33122, Deletion::FarMoves},
+    {33123, Deletion::AllFarMoves},
+    {33074, Deletion::DeepBranches},
+    {33068, Deletion::SmallBranches},
+    {33188, Deletion::LostBranches},
+}};
+
+enum : int {
+  kSlimCurrent = 32894,
+  kAddBoardText = 32936,
+  kSaveFound = 32938,
+  kReplaceBoardText = 32943,
+  kSwapMoves = 32986,
+  kInsertMove = 32987,
+  kSaveFoundBranches = 33076,
+  kMergeFolder = 33105,
+};
+
+constexpr const char* kLibFiles = "lib files (*.lib)";
+
+FindQuery query_of(FindKind kind) {
+  FindQuery query;
+  query.kind = kind;
+  return query;
+}
+
+}  // namespace
+
+void LibraryCommands::add_to(MainWindow& window, std::map<int, std::function<void()>>& handlers) {
+  auto commands = std::make_shared<LibraryCommands>(window);
+  QWidget* parent = &window;
+  const Document& document = window.document();
+  for (const auto& [id, kind] : kFinds) handlers[id] = [commands, kind] { commands->find(query_of(kind)); };
+  handlers[kFindMoveNumber] = [commands, parent] {
+    if (const auto typed = ask_move_number(parent)) commands->find_move_number(*typed);
+  };
+  handlers[kFindComments] = [commands, parent] {
+    if (const auto asked = ask_text_to_find(parent)) commands->find_text(asked->text, asked->in_comment);
+  };
+  handlers[kFindNext] = [commands] { commands->step_found(true); };
+  handlers[kFindPrevious] = [commands] { commands->step_found(false); };
+  for (const auto& [id, what] : kDeletions) handlers[id] = [commands, what] { commands->remove(what); };
+  handlers[kAddBoardText] = [commands, parent] {
+    if (const auto a = ask_two_fields(parent, "Gorvane-Add Board Text", {"黑盘面标记", "", 1}, {"白盘面标记", "", 1}))
+      commands->add_board_texts(a->first, a->second);
+  };
+  handlers[kReplaceBoardText] = [commands, parent] {
+    if (const auto a = ask_two_fields(parent, "Gorvane-Replace Board Text", {"查找", "", 3}, {"替换", "", 3}, true))
+      commands->replace_board_texts(a->first, a->second);
+  };
+  handlers[kSwapMoves] = [commands, parent] {
+    if (const auto a = ask_two_fields(parent, "Gorvane-Change Moves", {"", "2", 4}, {"", "4", 4}))
+      commands->swap_moves(a->first, a->second);
+  };
+  handlers[kInsertMove] = [commands, parent] {
+    if (const auto a = ask_two_fields(parent, "Gorvane-Insert Moves", {"", "A", 1}, {"", "15", 2}))
+      commands->insert_move(a->first, a->second);
+  };
+  handlers[kSlimCurrent] = [commands] { commands->slim_current(); };
+  handlers[kMergeFolder] = [commands, parent] {
+    const QString folder = QFileDialog::getExistingDirectory(parent, "Choose folder to Readin Files");
+    if (!folder.isEmpty()) commands->merge_folder(folder);
+  };
+  handlers[kSaveFound] = [commands, parent, &document] {
+    if (document.found.empty()) return;
+    const QString file = QFileDialog::getSaveFileName(parent, "Save As", {}, kLibFiles);
+    if (!file.isEmpty()) commands->save_found(file);
+  };
+  handlers[kSaveFoundBranches] = [commands, parent, &document] {
+    if (document.found.empty()) return;
+    const QString folder = QFileDialog::getExistingDirectory(parent, "Choose folder to Save Files");
+    if (!folder.isEmpty()) commands->save_found_branches(folder);
+  };
+}
+
+// --- Find ---------------------------------------------------------------------------
+
+void LibraryCommands::find(FindQuery query) {
+  Document& d = window_.document();
+  if (query.kind == FindKind::SamePositions) query.view = d.position.view;
+  d.found.assign(find_positions(*d.position.current, query, BoardMarks::from(window_.settings())));
+  if (const state* first = d.found.first()) d.position.go_to_entry(*first);
+  window_.navigated();
+  window_.set_info(text_of(found_message(query.kind, d.found.size())));
+}
+
+void LibraryCommands::find_move_number(const QString& typed) {
+  FindQuery query = query_of(FindKind::MoveNumber);
+  bool ok = true;
+  if (!typed.trimmed().isEmpty()) query.move_number = typed.trimmed().toInt(&ok);
+  if (!ok) {
+    status(QString("%1 is not a move number").arg(typed));
+    return;
+  }
+  find(query);
+}
+
+void LibraryCommands::find_text(const QString& text, bool in_comment) {
+  FindQuery query = query_of(FindKind::CommentOrText);
+  query.text = window_.document().encoding.encode(text);
+  query.in_comment = in_comment;
+  find(query);
+}
+
+void LibraryCommands::step_found(bool forward) {
+  Document& d = window_.document();
+  const state* entry = forward ? d.found.forward() : d.found.back();
+  if (!entry) return;
+  d.position.go_to_entry(*entry);
+  window_.navigated();
+  window_.set_info(QString::asprintf("this is  %d/%d ", int(entry->number), int(d.found.size())));
+}
+
+// --- Edits ----------------------------------------------------------------------------
+
+void LibraryCommands::edited(bool restructured) {
+  Document& d = window_.document();
+  d.position.changed = true;
+  d.restructured = d.restructured || restructured;
+  window_.library_edited();
+}
+
+void LibraryCommands::status(const QString& text) { window_.statusBar()->showMessage(text); }
+
+void LibraryCommands::remove(Deletion what) {
+  Document& d = window_.document();
+  const Settings& settings = window_.settings();
+  std::size_t gone = delete_at(d.position, what, settings);
+  // The deeper-branches command tidies the current node's illegal moves as well.
+  if (what == Deletion::DeepBranches) gone += delete_at(d.position, Deletion::IllegalMoves, settings);
+  if (gone > 0) {
+    if (deletes_nodes(what)) d.found.clear();
+    edited(false);
+  }
+  window_.navigated();
+}
+
+std::optional<char> LibraryCommands::board_text_char(const QString& typed) {
+  const std::string bytes = window_.document().encoding.encode(typed.left(1));
+  if (bytes.size() <= 1) return bytes.empty() ? '\0' : bytes[0];
+  window_.tell("Info",
+               QString("%1 takes more than one byte in the library's code page; a board text holds single-byte "
+                       "characters.")
+                   .arg(typed.left(1)),
+               {});
+  return std::nullopt;
+}
+
+void LibraryCommands::add_board_texts(const QString& black, const QString& white) {
+  const std::optional<char> b = board_text_char(black), w = b ? board_text_char(white) : std::nullopt;
+  if (!w) return;
+  if (gorvane::add_board_texts(*window_.document().position.current, *b, *w) > 0) edited(false);
+  window_.navigated();
+}
+
+void LibraryCommands::replace_board_texts(const QString& from, const QString& to) {
+  if (from.isEmpty()) return;
+  const std::optional<char> f = board_text_char(from), t = f ? board_text_char(to) : std::nullopt;
+  if (!t) return;
+  if (gorvane::replace_board_texts(*window_.document().position.current, *f, *t) > 0) edited(true);
+  window_.navigated();
+}
+
+void LibraryCommands::swap_moves(const QString& first, const QString& second) {
+  bool ok_a = false, ok_b = false;
+  const int a = first.trimmed().toInt(&ok_a), b = second.trimmed().toInt(&ok_b);
+  if (!ok_a || !ok_b) return;
+  switch (gorvane::swap_moves(window_.document().position, a, b)) {
+    case SwapResult::Swapped: edited(false); break;
+    case SwapResult::DuplicateChild: status("Not exchanged: a move would meet a sibling with the same move"); break;
+    case SwapResult::OutOfRange:
+    case SwapResult::DifferentColours: break;
+  }
+  window_.navigated();
+}
+
+void LibraryCommands::insert_move(const QString& column, const QString& row) {
+  bool ok = false;
+  const int r = row.trimmed().toInt(&ok);
+  const QString letter = column.trimmed();
+  if (!ok || letter.size() != 1) return;
+  const std::optional<Square> sq = square_at(char(letter[0].toLatin1()), r);
+  if (!sq) return;
+  switch (gorvane::insert_move(window_.document().position, *sq)) {
+    case InsertResult::Inserted: edited(false); break;
+    case InsertResult::Occupied: status("Not inserted: the point is taken or already follows"); break;
+    case InsertResult::TooDeep: status("Not inserted: the lines below would grow too deep"); break;
+    case InsertResult::OffBoard: break;
+  }
+  window_.navigated();
+}
+
+void LibraryCommands::slim_current() {
+  Document& d = window_.document();
+  const std::size_t merged = gorvane::slim_current(d.position);
+  if (merged > 0) {
+    d.found.clear();
+    edited(true);
+  }
+  window_.navigated();
+  status(QString("%1 transposed copies merged").arg(merged));
+}
+
+// --- Files ------------------------------------------------------------------------------
+
+void LibraryCommands::merge_folder(const QString& folder) {
+  Document& d = window_.document();
+  const bool empty = !d.position.root().first_child;
+  FolderMerge merge(window_.default_code_page_, empty ? std::nullopt : std::optional(d.encoding.code_page()));
+  merge.on_file = [this](const std::filesystem::path& file) { status(text_of(file.filename().string())); };
+  std::string error;
+  if (!gorvane::merge_folder(d.position, folder.toStdString(), merge, error)) {
+    window_.tell("Gorvane", "Invalid file handle. Error", text_of(error));
+    return;
+  }
+  if (merge.library_page) d.encoding.set_code_page(*merge.library_page);
+  if (!merge.merged.empty()) edited(false);
+  window_.navigated();
+  for (const std::string& failure : merge.failures) merge.report.note(failure);
+  window_.tell_report(folder, merge.report);
+  status("Done!");
+}
+
+void LibraryCommands::save_found(const QString& file) {
+  Document& d = window_.document();
+  std::string error;
+  if (!save_found_positions(d.position.root(), d.found.entries(), file.toStdString(), error))
+    window_.tell("Info", QString("The found positions were not saved: %1").arg(text_of(error)), {});
+}
+
+void LibraryCommands::save_found_branches(const QString& folder) {
+  std::string error;
+  if (!gorvane::save_found_branches(window_.document().found.entries(), folder.toStdString(), error))
+    window_.tell("Info", QString("The found branches were not saved: %1").arg(text_of(error)), {});
+}
+
+}  // namespace gorvane::app

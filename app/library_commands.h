@@ -1,0 +1,55 @@
+#pragma once
+
+// The workbench's library commands: the finds and the found list, the delete
+// submenu, the board-text and move edits, merging a folder, saving what was
+// found and Slim at the current node. The window dispatches them; each asks
+// its dialog, then does its work through the methods below, which the tests
+// call with the answers.
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "library/deletions.h"
+#include "library/find.h"
+
+namespace gorvane::app {
+
+class MainWindow;
+
+class LibraryCommands {
+ public:
+  explicit LibraryCommands(MainWindow& window) : window_(window) {}
+
+  // Puts the commands' handlers, by command id, among the window's.
+  static void add_to(MainWindow& window, std::map<int, std::function<void()>>& handlers);
+
+  // A find starts a new found list and shows its first entry.
+  void find(FindQuery query);
+  void find_move_number(const QString& typed);  // empty: the ends of lines
+  void find_text(const QString& text, bool in_comment);
+  void step_found(bool forward);
+
+  void remove(Deletion what);
+  void add_board_texts(const QString& black, const QString& white);
+  void replace_board_texts(const QString& from, const QString& to);
+  void swap_moves(const QString& first, const QString& second);
+  void insert_move(const QString& column, const QString& row);
+  void slim_current();
+
+  void merge_folder(const QString& folder);
+  void save_found(const QString& file);
+  void save_found_branches(const QString& folder);
+
+ private:
+  // A board-text character as typed: one byte in the library's code page,
+  // zero for none; nothing, with the reason told, otherwise.
+  std::optional<char> board_text_char(const QString& typed);
+  void edited(bool restructured);
+  void status(const QString& text);
+
+  MainWindow& window_;
+};
+
+}  // namespace gorvane::app

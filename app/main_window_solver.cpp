@@ -1,0 +1,180 @@
+// The main window's computations: the best-move commands, the AutoAddMove
+// commands with Trim and Slim All, the debug lists and the scores.
+
+#include <QMetaObject>
+#include <QStatusBar>
+
+#include "app/board_view.h"
+#include "app/command_table.h"
+#include "app/comment_panel.h"
+#include "app/main_window.h"
+#include "automation/auto_run.h"
+#include "engine/notation.h"
+#include "library/deletions.h"
+#include "search/gvvc3.h"
+
+namespace gorvane::app {
+namespace {
+
+// The AutoAddMove menu and the two worker commands of the editing menus.
+constexpr std::array<std::pair<int, AutoCommand>, 12> kAutoCommands = {{
+    {32907, AutoCommand::AttackMove},
+    {33103, AutoCommand::SolveAttack},
+    {32908, AutoCommand::DefendMove},
+    {32975, AutoCommand::SolveDefend},
+    {kScanThisPosition, AutoCommand::ScanAttack},
+    {kScanAllBranches, AutoCommand::ScanDefend},
+    {33126, AutoCommand::ScanSolveAttack},
+    {33127, AutoCommand::ScanSolveDefend},
+    {33128, AutoCommand::FinaleCheckAttack},
+    {33129, AutoCommand::FinaleCheckDefend},
+    {32939, AutoCommand::Trim},
+    {32895, AutoCommand::SlimAll},
+}};
+
+// Runs go at idle priority, whatever ThreadPriority says: they last hours.
+constexpr int kIdlePriority = 0;
+
+}  // namespace
+
+void MainWindow::build_computation_handlers() {
+  guarded_[kBestMove] = [this] {
+    solver().excluded.clear();
+    run_search(kModeBestMove);
+  };
+  guarded_[kNextBestMove] = [this] { next_best_move(); };
+  guarded_[kSolve] = [this] { run_search(kModeSolve); };
+  for (const auto& [id, command] : kAutoCommands) guarded_[id] = [this, command] { run_auto(command); };
+}
+
+GVVC3& MainWindow::solver() {
+  if (!solver_) solver_ = std::make_unique<GVVC3>(settings_);
+  return *solver_;
+}
+
+void MainWindow::pass_stop_on(StopRequest request) {
+  if (auto_running_ && auto_run_) {
+    auto_run_->request_stop(request == StopRequest::All      ? AutoStop::All
+                            : request == StopRequest::Parent ? AutoStop::Parent
+                                                             : AutoStop::Current);
+  } else if (request == StopRequest::All && solver_) {
+    // The solver's searches end on stop all; a parent or a point is for the runs.
+    solver_->request_stop();
+  }
+}
+
+void MainWindow::run_search(int mode) {
+  GVVC3& s = solver();
+  s.configure(settings_);
+  s.computation_mode = mode;
+  s.time_limit_ms = std::int64_t(settings_.VC3SolveTime) * 1000;
+  // The worker adds the answer to the library: a proved win carries its
+  // mark and, with AddWinBranchs, its proof.
+  auto answer = std::make_shared<std::pair<BestMoveResult, std::vector<Square>>>();
+  start_computation(
+      [this, &s, answer](Computation::Control&) {
+        answer->first = add_best_move(s, document_.position, settings_);
+        answer->second = s.status().best_line;
+      },
+      [this, answer] {
+        document_.result_line = answer->second;
+        if (answer->first.added) library_edited();
+        set_info(answer->first.flag == kWinFound ? "Win found" : answer->first.added ? "No win found" : "No move");
+      });
+}
+
+void MainWindow::next_best_move() {
+  PositionState& position = document_.position;
+  if (position.moves.count < 1) return;
+  const Square taken = position.current->move;
+  position.previous_move();
+  GVVC3& s = solver();
+  s.excluded.clear();
+  s.excluded.push(kNoSquare);
+  s.excluded.push(taken);
+  navigated();
+  run_search(kModeBestMove);
+}
+
+void MainWindow::run_auto(AutoCommand command) {
+  GVVC3& s = solver();
+  s.configure(settings_);
+  s.computation_mode = kModeSolve;
+  auto_run_ = std::make_unique<AutoRun>(settings_, s);
+  AutoOptions options;
+  options.save_every_seconds = 60.0 * settings_.AutoSaveMinutes;
+  options.save = [this] { save_from_worker(); };
+  options.refresh = [this] { QMetaObject::invokeMethod(board_, [this] { board_->update(); }, Qt::QueuedConnection); };
+  auto_running_ = true;
+  start_computation(
+      [this, command, options](Computation::Control&) { auto_run_->run(command, document_.position, options); },
+      kIdlePriority, [this, command] {
+        auto_running_ = false;
+        // Runs free nodes (pruned moves, slimmed copies): nothing may point at them.
+        forget_freed_nodes(document_.position);
+        document_.found.clear();
+        document_.position.last_search_node = auto_run_->last_search_node();
+        document_.position.changed = true;
+        if (command == AutoCommand::Trim || command == AutoCommand::SlimAll) document_.restructured = true;
+        library_edited();
+        const AutoProgress& p = auto_run_->progress();
+        set_info(QString("%1: %2 positions, %3 wins, %4 losses")
+                     .arg(text_of(auto_command_label(command)))
+                     .arg(p.positions.load())
+                     .arg(p.wins.load())
+                     .arg(p.losses.load()));
+      });
+}
+
+void MainWindow::save_from_worker() {
+  // Between two nodes of a run the tree is whole; the window only reads it.
+  if (document_.file.name.empty()) return;
+  std::string error;
+  const bool saved = gorvane::save(document_.position, document_.file, error);
+  const QString message = saved ? QString("Saved in %1").arg(text_of(document_.file.name.string()))
+                                : QString("The library was not saved: %1").arg(text_of(error));
+  QMetaObject::invokeMethod(this, [this, message] { statusBar()->showMessage(message); }, Qt::QueuedConnection);
+}
+
+void MainWindow::show_run_progress() {
+  const AutoProgress& p = auto_run_->progress();
+  set_status(6, QString::asprintf("Nodes:%9llu", static_cast<unsigned long long>(p.solver_nodes.load())));
+  statusBar()->showMessage(QString("Positions %1, wins %2, losses %3")
+                               .arg(p.positions.load())
+                               .arg(p.wins.load())
+                               .arg(p.losses.load()));
+  board_->live.line = p.current_line();
+  board_->update();
+}
+
+void MainWindow::show_scores() {
+  GVVC3& s = solver();
+  const MOVESET& moves = document_.position.moves;
+  const int black = s.GetBoardScore(moves, Black), white = s.GetBoardScore(moves, White);
+  comments_->set_text(CommentPanel::CommentBox,
+                      QString::asprintf(" BS=%d\r\n WS=%d\r\n Diff=%d", black, white, black - white));
+  board_->move_values.clear();
+  if (settings_.DrawMoveValue) {
+    SquareScores scores{};
+    s.GetSquareScores(moves, scores);
+    board_->move_values.assign(scores.begin(), scores.end());
+  }
+}
+
+void MainWindow::score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&)) {
+  SquareScores scores{};
+  (solver().*scorer)(document_.position.moves, scores);
+  board_->move_values.assign(scores.begin(), scores.end());
+  board_->update();
+}
+
+void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
+  MOVESET out;
+  (solver().*collector)(document_.position.moves, out);
+  document_.marked_points.clear();
+  for (int i = 0; i < out.count; ++i) document_.marked_points.push_back(Square(out[i]));
+  set_info(QString("%1 points").arg(out.count));
+  board_->update();
+}
+
+}  // namespace gorvane::app

@@ -1,0 +1,143 @@
+#include "automation/auto_run.h"
+
+#include <algorithm>
+#include <array>
+
+#include "automation/markers.h"
+#include "automation/node_steps.h"
+#include "automation/slim.h"
+#include "automation/trim.h"
+#include "automation/walkers.h"
+#include "search/gvvc3.h"
+
+namespace gorvane {
+namespace {
+
+constexpr std::array<std::string_view, 12> kLabels = {
+    "AttackMove", "SolveAttack",     "DefendMove",      "SolveDefend",       "ScanAttack", "ScanDefend",
+    "ScanSolveAttack", "ScanSolveDefend", "FinaleCheckAttack", "FinaleCheckDefend", "Trim",       "SlimAll",
+};
+
+// How an AutoAddMove command runs: its first walker at the current node,
+// the mode flag, and whether it makes AutoLibNumLoops passes.
+struct Plan {
+  WalkerKind kind;
+  Side first;
+  bool descend;
+  bool passes;
+};
+
+Plan plan_of(AutoCommand command) {
+  switch (command) {
+    case AutoCommand::AttackMove: return {WalkerKind::Plain, Side::Attacker, false, false};
+    case AutoCommand::SolveAttack: return {WalkerKind::Plain, Side::Attacker, true, true};
+    case AutoCommand::DefendMove: return {WalkerKind::Plain, Side::Defender, false, false};
+    case AutoCommand::SolveDefend: return {WalkerKind::Plain, Side::Defender, true, true};
+    case AutoCommand::ScanAttack: return {WalkerKind::Scan, Side::Defender, false, false};
+    case AutoCommand::ScanSolveAttack: return {WalkerKind::SolveScan, Side::Attacker, true, false};
+    case AutoCommand::ScanSolveDefend: return {WalkerKind::SolveScan, Side::Defender, true, false};
+    case AutoCommand::FinaleCheckAttack: return {WalkerKind::Scan, Side::Attacker, true, false};
+    default: return {WalkerKind::Scan, Side::Defender, true, false};  // ScanDefend, FinaleCheckDefend
+  }
+}
+
+// Between and during the passes of a run, the start node carries one
+// FinishSearch character per pass before the current one, so that a run
+// started again after a stop goes on with the pass it was in.
+int pass_to_resume(const RunContext& run, int passes) {
+  const int done = times_shown(run.start, run.marks.finish_search);
+  return done < passes ? done : 0;
+}
+
+void mark_pass(RunContext& run, int pass) {
+  strip_marker(run.start, run.marks.finish_search);
+  for (int i = 0; i < pass; ++i) add_marker_visibly(run.start, run.marks.finish_search);
+}
+
+// After a pass that was not stopped: the start node's marks from its
+// children, whose FinishSearch characters go for the next pass. A start node
+// excluded with NotSearch keeps its text.
+void settle_start(RunContext& run) {
+  if (!shows(run.start, run.marks.not_search) && !settle_from_children(run, run.start)) return;
+  strip_marker_from_children(run.start, run.marks.finish_search);
+}
+
+void run_passes(RunContext& run, AutoCommand command) {
+  const Plan plan = plan_of(command);
+  const int passes = plan.passes ? std::max(1, run.settings.AutoLibNumLoops) : 1;
+  for (int pass = pass_to_resume(run, passes); pass < passes; ++pass) {
+    mark_pass(run, pass);
+    Walkers walkers(run, plan.kind, plan.descend, pass);
+    if (plan.first == Side::Attacker) walkers.attacker(run.start, 0);
+    else walkers.defender(run.start, 0);
+    if (run.stops.all.load()) return;
+    settle_start(run);
+    run.stops.current.store(false);
+    run.stops.parent.store(false);
+    if (!plan.descend || shows_result(run.marks, run.start)) return;
+  }
+}
+
+// After a run that was not stopped, nothing of it is left to resume.
+void end_markers(RunContext& run) { strip_marker(run.start, run.marks.finish_search); }
+
+}  // namespace
+
+std::string_view auto_command_label(AutoCommand command) { return kLabels[std::size_t(command)]; }
+
+std::optional<AutoCommand> auto_command_named(std::string_view label) {
+  const auto at = std::find(kLabels.begin(), kLabels.end(), label);
+  if (at == kLabels.end()) return std::nullopt;
+  return AutoCommand(at - kLabels.begin());
+}
+
+std::vector<Square> AutoProgress::current_line() const {
+  std::lock_guard lock(line_mutex_);
+  return line_;
+}
+
+void AutoProgress::set_current_line(const MOVESET& moves, int from) {
+  std::lock_guard lock(line_mutex_);
+  line_.clear();
+  for (int i = std::max(from, 0); i < moves.count; ++i) line_.push_back(Square(MOVESET::square_of(moves[i])));
+}
+
+AutoRun::AutoRun(const Settings& settings, GVVC3& solver) : settings_(settings), solver_(solver) {}
+
+void AutoRun::request_stop(AutoStop stop) {
+  (stop == AutoStop::All ? stops_.all : stop == AutoStop::Parent ? stops_.parent : stops_.current).store(true);
+  solver_.request_stop();
+}
+
+AutoSummary AutoRun::run(AutoCommand command, PositionState& position, const AutoOptions& options) {
+  for (auto* figure : {&progress_.positions, &progress_.solver_calls, &progress_.solver_nodes, &progress_.wins,
+                       &progress_.losses})
+    figure->store(0);
+  progress_.elapsed_ms.store(0);
+  last_search_node_ = nullptr;
+  AutoSummary summary;
+  {
+    RunContext run(settings_, solver_, position, options, progress_, stops_);
+    if (command == AutoCommand::Trim) trim(run, run.start);
+    else if (command == AutoCommand::SlimAll) slim_all(run, run.start);
+    else run_passes(run, command);
+    summary.error = run.solver.error();
+    summary.complete = !stops_.all.load() && summary.error.empty();
+    if (summary.complete) end_markers(run);
+    clear_answered(run.start);
+    last_search_node_ = run.last_search_node();
+    if (run.freed_nodes) {
+      // What pointed into the freed subtrees goes; their sizes are counted again.
+      position.history.clear();
+      position.table.clear();
+      position.root().recount();
+    }
+  }
+  position.last_search_node = last_search_node_;
+  position.changed = true;
+  stops_.clear();
+  if (options.refresh) options.refresh();
+  return summary;
+}
+
+}  // namespace gorvane

@@ -1,0 +1,80 @@
+#include "automation/run_context.h"
+
+#include "automation/markers.h"
+
+namespace gorvane {
+
+RunContext::RunContext(const Settings& settings_in, GVVC3& solver_in, PositionState& position,
+                       const AutoOptions& options, AutoProgress& progress, StopRequests& stops_in)
+    : settings(settings_in),
+      marks(BoardMarks::from(settings_in)),
+      stops(stops_in),
+      solver(solver_in, settings_in, stops_in, progress, options),
+      moves(position.moves),
+      start(*position.current),
+      position_(position),
+      options_(options),
+      progress_(progress),
+      start_depth_(position.moves.count) {
+  next_save_ = options.save_every_seconds;
+  next_refresh_ = settings.ScreenRefreshSeconds;
+}
+
+double RunContext::elapsed_seconds() const {
+  return std::chrono::duration<double>(Clock::now() - began_).count();
+}
+
+void RunContext::enter(bool may_save) {
+  const double now = elapsed_seconds();
+  progress_.positions.fetch_add(1);
+  progress_.elapsed_ms.store(std::int64_t(now * 1000));
+  progress_.set_current_line(moves, start_depth_);
+  if (settings.ScreenRefreshSeconds > 0 && now >= next_refresh_ && options_.refresh) {
+    options_.refresh();
+    next_refresh_ = now + settings.ScreenRefreshSeconds;
+  }
+  if (may_save && options_.save_every_seconds > 0 && now >= next_save_ && options_.save) {
+    options_.save();
+    next_save_ = elapsed_seconds() + options_.save_every_seconds;
+  }
+  if (options_.on_step) options_.on_step();
+}
+
+bool RunContext::push(Square m) {
+  if (moves.count == MOVESET::kCapacity) return false;
+  moves.push(m);
+  return true;
+}
+
+void RunContext::note_stop() {
+  if (stop_noted_) return;
+  stop_noted_ = true;
+  stop_line_ = moves;
+}
+
+// Found again by its line: the node may have gone since the stop was noticed.
+tree* RunContext::last_search_node() const {
+  if (!stop_noted_) return nullptr;
+  tree* node = &position_.root();
+  for (int i = 0; node && i < stop_line_.count; ++i) node = node->find_child(Square(stop_line_[i]));
+  return node;
+}
+
+void RunContext::set_result(tree& node, char c) {
+  const std::array<char, 4> before = node.text;
+  set_mark(node, c);
+  count_results(node, before);
+}
+
+void RunContext::count_results(const tree& node, const std::array<char, 4>& text_before) {
+  if (node.text[0] == text_before[0] || node.board_text().size() != 1) return;
+  if (shows_win(marks, node)) progress_.wins.fetch_add(1);
+  else if (shows_lose(marks, node)) progress_.losses.fetch_add(1);
+}
+
+void RunContext::count_marks(unsigned wins, unsigned losses) {
+  progress_.wins.fetch_add(wins);
+  progress_.losses.fetch_add(losses);
+}
+
+}  // namespace gorvane

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the walkers of one run share: settings and board-text characters,
+// the solver's requests, the position's move sequence (always the visited
+// node's line), the stop requests, progress, the periodic save and redraw,
+// and the first node where a stop was noticed.
+
+#include <chrono>
+
+#include "automation/auto_run.h"
+#include "automation/board_facts.h"
+#include "automation/solver_requests.h"
+
+namespace gorvane {
+
+class RunContext {
+ public:
+  RunContext(const Settings& settings, GVVC3& solver, PositionState& position, const AutoOptions& options,
+             AutoProgress& progress, StopRequests& stops);
+
+  const Settings& settings;
+  const BoardMarks marks;
+  StopRequests& stops;
+  SolverRequests solver;
+  BoardFacts facts;  // the position of the visit being made, once it has looked
+  MOVESET& moves;
+  tree& start;
+  MOVESET scratch;  // a request's list, used up before the next request
+
+  // A visit begins: the progress figures and the line, then the redraw and,
+  // where the tree is whole for it, the save, when their time has come.
+  void enter(bool may_save);
+  // The next node's move onto the line; false when the line is full.
+  bool push(Square m);
+  void pop() { moves.pop(); }
+
+  // The first node at which a stop was noticed.
+  void note_stop();
+  tree* last_search_node() const;
+
+  // A result character written by the run.
+  void set_result(tree& node, char c);
+  void count_results(const tree& node, const std::array<char, 4>& text_before);
+  void count_marks(unsigned wins, unsigned losses);
+  bool freed_nodes = false;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  double elapsed_seconds() const;
+
+  PositionState& position_;
+  const AutoOptions& options_;
+  AutoProgress& progress_;
+  const int start_depth_;
+  const Clock::time_point began_ = Clock::now();
+  double next_save_ = 0, next_refresh_ = 0;
+  bool stop_noted_ = false;
+  MOVESET stop_line_;
+};
+
+}  // namespace gorvane

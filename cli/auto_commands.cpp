@@ -1,0 +1,219 @@
+// auto: grows or checks a library with the solver from one of its nodes, the
+// whole run or one shard of it, and saves it as the run goes and at its end.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "automation/auto_run.h"
+#include "cli/auto_monitor.h"
+#include "cli/auto_shard.h"
+#include "cli/commands.h"
+#include "engine/notation.h"
+#include "library/library_file.h"
+#include "search/gvvc3.h"
+
+namespace gorvane::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run that a stop request ended, as a shell reports a program Ctrl-C ended.
+constexpr int kExitInterrupted = 130;
+
+struct AutoArgs {
+  std::string command;
+  std::string library;
+  std::vector<std::string> moves;
+  std::uint64_t nodes = 0;
+  std::optional<double> save_every_minutes;
+  std::string shard;
+  std::string out;
+  bool json = false;
+};
+
+std::string command_labels() {
+  std::string labels;
+  for (int c = 0; c <= int(AutoCommand::SlimAll); ++c)
+    labels += (c ? ", " : "") + std::string(auto_command_label(AutoCommand(c)));
+  return labels;
+}
+
+// Opens the library at the node MOVES reaches. Only a .lib file keeps the
+// board texts and markers a run writes; the line must be in the library, so
+// that a mistyped move cannot start a long run somewhere unintended.
+bool open_at(const fs::path& path, const std::vector<std::string>& words, PositionState& position,
+             LibraryFile& file, std::string& error) {
+  if (record_kind(path) != RecordKind::Library) {
+    error = "not a .lib library: " + path.string();
+    return false;
+  }
+  std::string joined;
+  for (const std::string& word : words) joined += word + ' ';
+  const MoveList line = parse_moves(joined);
+  if (!line.ok()) {
+    error = line.error;
+    return false;
+  }
+  ReadReport report;
+  if (!open_file(position, file, path, report, error)) return false;
+  for (const std::string& problem : report.problems)
+    std::cerr << "gorvane-cli: warning: " << path.string() << ": " << problem << '\n';
+  // The reader takes what it can from any file; one it found no move in is no
+  // library to grow, and a run must not replace it.
+  if (!position.root().first_child) {
+    error = "no moves in " + path.string();
+    return false;
+  }
+  for (Square sq : line.moves) {
+    tree* next = position.current->find_child(sq);
+    if (!next) {
+      error = "the line is not in " + path.string() + " from " + square_name(sq) + " on";
+      return false;
+    }
+    position.current = next;
+    position.moves.push(sq);
+  }
+  return true;
+}
+
+bool same_file(const fs::path& a, const fs::path& b) {
+  std::error_code ec_a, ec_b;
+  const fs::path canonical_a = fs::weakly_canonical(a, ec_a), canonical_b = fs::weakly_canonical(b, ec_b);
+  return !ec_a && !ec_b && canonical_a == canonical_b;
+}
+
+// What a run works on: the library at its start node and, for a shard, the
+// children it leaves to the other shards.
+struct Target {
+  PositionState position;
+  LibraryFile file;
+  std::optional<ShardRun> shard;
+};
+
+// The checks that need no file; empty when the options fit together.
+std::string option_error(const AutoArgs& args, std::optional<ShardSpec>& shard) {
+  std::string error;
+  if (!args.shard.empty() && !(shard = parse_shard(args.shard, error))) return error;
+  if (shard.has_value() != !args.out.empty()) return "--shard and --out go together";
+  if (shard && record_kind(args.out) != RecordKind::Library) return "--out must name a .lib file";
+  if (shard && same_file(args.out, args.library)) return "--out must not be the library itself";
+  return {};
+}
+
+// A shard's share is fixed by the start node's children in the library; its
+// state lives in its own file, from which a shard that was stopped goes on.
+bool open_target(const AutoArgs& args, AutoCommand command, const Settings& settings,
+                 const std::optional<ShardSpec>& shard, Target& target, std::string& error) {
+  if (!open_at(args.library, args.moves, target.position, target.file, error)) return false;
+  if (!shard) return true;
+  error = shard_refusal(command, *target.position.current, settings);
+  if (!error.empty()) return false;
+  std::vector<Square> others = other_shards_children(*target.position.current, *shard);
+  std::error_code ec;
+  if (fs::exists(args.out, ec) && !open_at(args.out, args.moves, target.position, target.file, error)) return false;
+  target.shard.emplace(*target.position.current, std::move(others), BoardMarks::from(settings));
+  return true;
+}
+
+bool save_target(Target& target, const AutoArgs& args, std::string& error) {
+  if (target.shard) return target.shard->save(target.position, args.out, error);
+  return save(target.position, target.file, error);
+}
+
+struct RunResult {
+  AutoSummary summary;
+  double seconds = 0;
+  bool saved = false;
+  std::string save_error;
+};
+
+// Runs the command with the periodic saves and the final one, Ctrl-C
+// stopping the run rather than the process until the library is saved.
+RunResult run_and_save(AutoRun& run, AutoCommand command, Target& target, const AutoArgs& args,
+                       const Settings& settings) {
+  AutoOptions options;
+  options.node_limit = args.nodes;
+  options.save_every_seconds = 60 * args.save_every_minutes.value_or(settings.AutoSaveMinutes);
+  options.save = [&] {
+    std::string error;
+    if (!save_target(target, args, error)) std::cerr << "gorvane-cli: warning: " << error << '\n';
+  };
+  RunResult result;
+  AutoMonitor monitor(run, isatty(STDERR_FILENO) != 0);
+  const auto begin = std::chrono::steady_clock::now();
+  result.summary = run.run(command, target.position, options);
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  if (target.shard && result.summary.complete) target.shard->mark_searched_children_finished();
+  result.saved = save_target(target, args, result.save_error);
+  return result;
+}
+
+void print_summary(const AutoArgs& args, AutoCommand command, const AutoProgress& progress,
+                   const RunResult& result) {
+  nlohmann::ordered_json json{{"command", std::string(auto_command_label(command))},
+                              {"positions", progress.positions.load()},
+                              {"solver_calls", progress.solver_calls.load()},
+                              {"nodes", progress.solver_nodes.load()},
+                              {"wins", progress.wins.load()},
+                              {"losses", progress.losses.load()},
+                              {"seconds", result.seconds},
+                              {"complete", result.summary.complete}};
+  if (!args.shard.empty()) json["shard"] = args.shard;
+  if (args.json) {
+    std::cout << json.dump() << '\n';
+    return;
+  }
+  for (const auto& [name, value] : json.items())
+    std::cout << name << ' ' << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
+}
+
+int run_auto(const Context& context, const AutoArgs& args) {
+  std::string error;
+  const std::optional<AutoCommand> command = auto_command_named(args.command);
+  if (!command) return fail("no command '" + args.command + "': one of " + command_labels());
+  Settings settings;
+  std::optional<ShardSpec> shard;
+  if (!context.settings(settings, error) || !(error = option_error(args, shard)).empty()) return fail(error);
+  Target target;
+  if (!open_target(args, *command, settings, shard, target, error)) return fail(error);
+
+  auto solver = std::make_unique<GVVC3>(settings);
+  AutoRun run(settings, *solver);
+  const RunResult result = run_and_save(run, *command, target, args, settings);
+  if (!result.saved) return fail(result.save_error);
+  print_summary(args, *command, run.progress(), result);
+  if (!result.summary.error.empty()) return fail("the run ended early: " + result.summary.error);
+  return result.summary.complete ? kExitOk : kExitInterrupted;
+}
+
+}  // namespace
+
+void add_auto_commands(CLI::App& app, const Context& context, Command& run) {
+  auto args = std::make_shared<AutoArgs>();
+  auto* a = app.add_subcommand("auto", "Grow or check a library with the solver from the node MOVES reaches, "
+                                       "and save it (Ctrl-C stops the run and saves what it has)");
+  a->add_option("command", args->command, command_labels())->required();
+  a->add_option("library", args->library, "The .lib library to run on and save")->required();
+  a->add_option("--moves", args->moves, "The start node: its line from the empty board, Black first")
+      ->type_name("MOVES");
+  a->add_option("--nodes", args->nodes, "Stop every solver request after this many nodes instead of its time "
+                                        "limit, so that runs are reproducible")
+      ->type_name("N");
+  a->add_option("--save-every", args->save_every_minutes, "Save every this many minutes (default AutoSaveMinutes)")
+      ->type_name("MIN")
+      ->check(CLI::NonNegativeNumber);
+  a->add_option("--shard", args->shard, "Run only shard I of N of the start node's children, into --out")
+      ->type_name("I/N");
+  a->add_option("--out", args->out, "The shard's library (continued from when it exists)")->type_name("FILE");
+  a->add_flag("--json", args->json, "Print the summary as JSON");
+  a->callback([args, &context, &run] { run = [args, &context] { return run_auto(context, *args); }; });
+}
+
+}  // namespace gorvane::cli

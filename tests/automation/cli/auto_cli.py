@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""gorvane-cli auto end to end: summaries and errors, stops and resumption, shards and their merge.
+Usage: auto_cli.py GORVANE_CLI"""
+import json
+import os
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from opening_library import write_library  # noqa: E402
+
+CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "gorvane-cli"
+# Settings every shard needs (see gorvane-cli auto --shard).
+SHARDABLE = ["--set", "UsingSPResult=0", "--set", "AutoLibNumLoops=1"]
+INTERRUPTED = 130
+
+
+def dump_nodes(dump):
+    """Every node of a lib dump: its line of moves and the dump's line for it."""
+    path = []
+    for line in dump.splitlines():
+        depth = (len(line) - len(line.lstrip(" "))) // 2
+        path[depth:] = [line.split()[0]]
+        yield list(path), line
+
+
+def dump_line(dump, moves):
+    return next((line for path, line in dump_nodes(dump) if path == moves.split()), None)
+
+
+def subtree(dump, moves):
+    """The dump's lines of the node the moves reach and of every node below it."""
+    start = moves.split()
+    return [line for path, line in dump_nodes(dump) if path[:len(start)] == start]
+
+
+class Workspace(unittest.TestCase):
+    """A temporary folder with the opening library and settings of its own."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.lib = self.path("game.lib")
+        write_library(self.lib)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def args(self, *args, settings=()):
+        return [CLI, "--settings", self.path("settings.reg"), *settings, *args]
+
+    def run_cli(self, *args, settings=()):
+        return subprocess.run(self.args(*args, settings=settings), capture_output=True, text=True)
+
+    def auto(self, command, lib, *args, settings=()):
+        out = self.run_cli("auto", command, lib, "--json", *args, settings=settings)
+        self.assertIn(out.returncode, (0, INTERRUPTED), out.stderr)
+        return json.loads(out.stdout)
+
+    def dump(self, lib):
+        out = self.run_cli("lib", "dump", lib)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        return out.stdout
+
+    def wait_for_save(self, path, run):
+        """Until the run has saved the file (a save renames a new file over it) or has ended."""
+        def inode():
+            try:
+                return os.stat(path).st_ino
+            except FileNotFoundError:
+                return None
+        before = inode()
+        while inode() == before and run.poll() is None:
+            time.sleep(0.002)
+
+    def copy(self, name):
+        with open(self.lib, "rb") as f:
+            data = f.read()
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+        return self.path(name)
+
+
+class Runs(Workspace):
+    def test_a_win_is_added_marked_and_saved_with_a_backup(self):
+        with open(self.lib, "rb") as f:
+            before = f.read()
+        summary = self.auto("AttackMove", self.lib, "--moves", "h8 i9 i8 j9 g8 f8", "--nodes", "200000")
+        self.assertLessEqual({"positions", "wins", "losses", "nodes", "seconds", "complete"}, set(summary))
+        self.assertTrue(summary["complete"])
+        self.assertGreaterEqual(summary["wins"], 1)
+        self.assertRegex(self.dump(self.lib), r'\n {10}f8 text="c"\n {12}h9 text="a"\n')
+        with open(self.path("game.bak000"), "rb") as f:
+            self.assertEqual(f.read(), before)
+
+    def test_text_summary_names_every_figure(self):
+        out = self.run_cli("auto", "ScanAttack", self.lib, "--moves", "h8,i9", "--nodes", "3000")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        names = [line.split()[0] for line in out.stdout.splitlines()]
+        self.assertEqual(names, ["command", "positions", "solver_calls", "nodes", "wins", "losses", "seconds",
+                                 "complete"])
+
+    def test_bad_input_is_one_line_and_changes_nothing(self):
+        with open(self.lib, "rb") as f:
+            before = f.read()
+        for name in ("notes.txt", "notes.lib"):
+            with open(self.path(name), "w") as f:
+                f.write("not a library")
+        out_file = self.path("out.lib")
+        for args in (["Attack", self.lib],
+                     ["SolveAttack", self.path("absent.lib")],
+                     ["SolveAttack", self.path("notes.txt")],
+                     ["SolveAttack", self.path("notes.lib")],
+                     ["SolveAttack", self.lib, "--moves", "h8 a1"],
+                     ["SolveAttack", self.lib, "--moves", "h8 z99"],
+                     ["ScanDefend", self.lib, "--shard", "2/2", "--out", out_file],
+                     ["ScanDefend", self.lib, "--shard", "one/2", "--out", out_file],
+                     ["ScanDefend", self.lib, "--shard", "0/2"],
+                     ["ScanDefend", self.lib, "--shard", "0/2", "--out", self.lib, *SHARDABLE],
+                     ["ScanDefend", self.lib, "--shard", "0/2", "--out", self.path("out.pos"), *SHARDABLE],
+                     ["ScanDefend", self.lib, "--shard", "0/2", "--out", out_file],
+                     ["DefendMove", self.lib, "--shard", "0/2", "--out", out_file, *SHARDABLE],
+                     ["SolveAttack", self.lib, "--moves", "h8 i9 i8 j9 g8", "--shard", "0/2", "--out", out_file,
+                      *SHARDABLE]):
+            out = self.run_cli("auto", *args)
+            self.assertNotEqual(out.returncode, 0, args)
+            self.assertEqual(len(out.stderr.strip().splitlines()), 1, (args, out.stderr))
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["game.lib", "notes.lib", "notes.txt"])
+        with open(self.lib, "rb") as f:
+            self.assertEqual(f.read(), before)
+
+
+class Resumption(Workspace):
+    """A stopped run leaves markers from which the same command goes on to
+    the library one uninterrupted run gives."""
+
+    COMMAND = ["SolveAttack"]
+    START = ["--moves", "h8", "--nodes", "20000"]
+
+    def setUp(self):
+        super().setUp()
+        reference = self.copy("reference.lib")
+        self.assertTrue(self.auto(*self.COMMAND, reference, *self.START)["complete"])
+        self.expected = self.dump(reference)
+
+    def start(self, lib):
+        return subprocess.Popen(self.args("auto", *self.COMMAND, lib, "--json", *self.START, "--save-every", "0.001"),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def test_killed_runs_resume_to_the_same_library(self):
+        seed = random.randrange(1 << 30)
+        rng = random.Random(seed)
+        lib = self.copy("killed.lib")
+        for attempt in range(3):
+            run = self.start(lib)
+            self.wait_for_save(lib, run)
+            time.sleep(rng.uniform(0, 0.3))
+            run.kill()
+            run.communicate()
+            info = self.run_cli("lib", "info", lib, "--json")
+            self.assertEqual(info.returncode, 0, (seed, attempt, info.stderr))
+            self.assertGreater(json.loads(info.stdout)["nodes"], 0)
+        self.assertTrue(self.auto(*self.COMMAND, lib, *self.START)["complete"])
+        self.assertEqual(self.dump(lib), self.expected, f"seed {seed}")
+
+    def test_interrupt_saves_and_the_next_run_completes(self):
+        for stop in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=stop.name):
+                lib = self.copy(f"stopped-{stop.name}.lib")
+                run = self.start(lib)
+                self.wait_for_save(lib, run)
+                run.send_signal(stop)
+                out, err = run.communicate()
+                self.assertEqual(run.returncode, INTERRUPTED, err)
+                self.assertFalse(json.loads(out)["complete"])
+                self.assertTrue(self.auto(*self.COMMAND, lib, *self.START)["complete"])
+                self.assertEqual(self.dump(lib), self.expected)
+
+
+class Shards(Workspace):
+    """N shards, merged, then one ordinary run: the library of one unsharded run."""
+
+    def sharded(self, command, moves, nodes, count):
+        start = ["--moves", moves, "--nodes", nodes]
+        name = command + moves.replace(" ", "")
+        parts = [self.path(f"{name}-{i}.lib") for i in range(count)]
+        library = self.dump(self.lib)
+        children = [path[-1] for path, _ in dump_nodes(library) if path[:-1] == moves.split()]
+        for i, part in enumerate(parts):
+            summary = self.auto(command, self.lib, *start, "--shard", f"{i}/{count}", "--out", part,
+                                settings=SHARDABLE)
+            self.assertTrue(summary["complete"])
+            # The start node stays unsettled, as the library has it, and the
+            # other shards' children stay bare.
+            shard = self.dump(part)
+            self.assertEqual(dump_line(shard, moves), dump_line(library, moves))
+            for j, child in enumerate(children):
+                if j % count != i:
+                    bare = subtree(shard, f"{moves} {child}")
+                    self.assertEqual(len(bare), 1, (part, child))
+                    self.assertNotIn("text=", bare[0])
+        merged = self.path(f"{name}-merged.lib")
+        out = self.run_cli("lib", "merge", merged, *reversed(parts))
+        self.assertEqual(out.returncode, 0, out.stderr)
+        last = self.auto(command, merged, *start, settings=SHARDABLE)
+        self.assertTrue(last["complete"])
+        self.assertEqual(last["positions"], 1, "the last run searched a finished child again")
+        return merged
+
+    def test_merged_shards_settle_to_one_run(self):
+        with open(self.lib, "rb") as f:
+            before = f.read()
+        for command, moves, nodes, count in (("ScanDefend", "h8", "1000", 2),
+                                             ("ScanDefend", "h8 h9 i8 i9 j8", "3000", 2),
+                                             ("SolveAttack", "h8 i9", "3000", 3)):
+            with self.subTest(command=command, moves=moves):
+                single = self.copy(command + moves.replace(" ", "") + ".lib")
+                self.assertTrue(self.auto(command, single, "--moves", moves, "--nodes", nodes,
+                                          settings=SHARDABLE)["complete"])
+                self.assertEqual(self.dump(self.sharded(command, moves, nodes, count)), self.dump(single))
+        with open(self.lib, "rb") as f:
+            self.assertEqual(f.read(), before, "a shard changed the library")
+
+    def test_a_stopped_shard_resumes_from_its_own_file(self):
+        shard = ["ScanDefend", self.lib, "--moves", "h8", "--nodes", "1000", "--shard", "0/2", "--out"]
+        whole, stopped = self.path("whole.lib"), self.path("stopped.lib")
+        self.auto(*shard, whole, settings=SHARDABLE)
+        run = subprocess.Popen(self.args("auto", *shard, stopped, "--save-every", "0.001", settings=SHARDABLE),
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.wait_for_save(stopped, run)
+        run.send_signal(signal.SIGINT)
+        run.communicate()
+        self.assertEqual(run.returncode, INTERRUPTED)
+        self.assertTrue(self.auto(*shard, stopped, settings=SHARDABLE)["complete"])
+        self.assertEqual(self.dump(stopped), self.dump(whole))
+
+if __name__ == "__main__":
+    unittest.main()
