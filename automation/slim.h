@@ -16,7 +16,7 @@ namespace gorvane {
 // stay behind) and one without a comment its counterpart's; then the copy's
 // subtree and comment go, and it stays as an empty leaf with its board
 // text. Returns how many copies were merged.
-int slim_at(tree& node, const MOVESET& line, const BoardMarks& marks);
+int slim_at(tree& node, const MOVESET& line, const BoardMarks& marks = {});
 
 // Slim All below node, whose line the run's move sequence holds, down to
 // SlimMaxDepth moves, merging from SlimMinDepth moves on.

@@ -1,6 +1,8 @@
 // bench: fixed position sets solved one by one, for comparing builds and
 // machines. Per set it prints how many positions were solved, the nodes
-// searched, the time and the nodes per second.
+// searched (VCF nodes for the VCF questions, the VCT search's attack nodes
+// for the best-move questions, as `vcf` and `solve` count them), the time
+// and the nodes per second.
 
 #include <chrono>
 #include <iomanip>
@@ -62,6 +64,7 @@ struct Tally {
 
 struct BenchArgs {
   std::vector<std::string> sets;
+  std::string mode = "solve";
   double seconds = 10;
   std::uint64_t nodes = 0;
   bool verbose = false;
@@ -73,17 +76,16 @@ class Bench {
  public:
   Bench(const Settings& settings, const BenchArgs& args) : settings_(settings), vcf_(settings) {
     solver_ = std::make_unique<GVVC3>(settings);
-    solver_->computation_mode = kModeSolve;
+    solver_->computation_mode = args.mode == "bm" ? kModeBestMove : kModeSolve;
     solver_->time_limit_ms = std::int64_t(args.seconds * 1000);
     solver_->node_limit = args.nodes;
   }
 
   std::pair<bool, std::uint64_t> run(const BenchPosition& p) {
     if (p.vcf_question) return vcf(p);
-    const std::uint64_t before = solver_->searched_nodes();
     MOVESET out;
     solver_->GetBestMove(p.game, out);
-    return {(solver_->result_flag() == kWinFound) == p.win, solver_->searched_nodes() - before};
+    return {(solver_->result_flag() == kWinFound) == p.win, solver_->nodes()};
   }
 
  private:
@@ -146,7 +148,11 @@ int run_bench(const Context& context, const BenchArgs& args) {
   if (args.json) {
     json sets = json::array();
     for (const Tally& t : tallies) sets.push_back(row_json(t));
-    json out{{"sets", sets}, {"all", row_json(all)}, {"time_s", args.seconds}, {"node_limit", args.nodes}};
+    json out{{"sets", sets},
+             {"all", row_json(all)},
+             {"mode", args.mode},
+             {"time_s", args.seconds},
+             {"node_limit", args.nodes}};
     if (args.verbose) out["positions"] = positions;
     std::cout << out.dump() << '\n';
     return kExitOk;
@@ -165,6 +171,8 @@ void add_bench_command(CLI::App& app, const Context& context, Command& run) {
   b->add_option("--sets", args->sets, "Sets to run (default all): vcf, no-vcf, many-fours, vct, long-vct, "
                                       "forced-block, forbidden")
       ->delimiter(',');
+  b->add_option("--mode", args->mode, "The best-move searches' mode: solve (win only, the default) or bm")
+      ->check(CLI::IsMember({"solve", "bm"}));
   b->add_option("--time", args->seconds, "Seconds for each best-move search (default 10)")->check(CLI::PositiveNumber);
   b->add_option("--nodes", args->nodes, "Nodes for each best-move search instead of its time, so that every machine "
                                         "solves the same positions");

@@ -1,7 +1,6 @@
 #include "engine/vcf.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/forbidden.h"
 #include "engine/keys.h"
@@ -9,8 +8,6 @@
 
 namespace gorvane {
 namespace {
-
-constexpr std::uint32_t kDirectionMask = 0x11111111;
 
 // The cell named by key-cell byte b of the line through p in direction d.
 Square key_cell(const Board& board, Square p, int dir, Color c, int b) {
@@ -189,7 +186,7 @@ int VcfSearch::node(int ply) {
     if (blocks) mark_block_lines(frame, 1);
     gather_candidates<A>(frame, frames_[std::size_t(ply)], ply);
   }
-  if (series) mark_candidate_lines(frame, true);
+  if (series) mark_candidates(frame, 1);
 
   MOVESET& candidates = frame.candidates;
   for (int i = 0; i < candidates.count; ++i)
@@ -231,7 +228,7 @@ int VcfSearch::node(int ply) {
       result = kVcfFound;
     }
   }
-  if (series) mark_candidate_lines(frame, false);
+  if (series) mark_candidates(frame, 0);
   if (blocks) mark_block_lines(frame, -1);
   return result;
 }
@@ -310,13 +307,13 @@ void VcfSearch::mark_forbidden_lines(Square p, const ClassSummary& summary) {
 template <Color A>
 bool VcfSearch::belongs_to_series(const Frame& frame, Square p, int four_dir, Square five_point_sq) const {
   const Board& board = *board_;
-  const std::uint32_t mask = frame.masks[std::size_t(p + kMaskOffset)];
-  const auto neighbours = [mask](int dir) { return std::popcount(mask & kDirectionMask << dir); };
   for (int dir = 0; dir < 4; ++dir) {
     if (dir == four_dir) continue;
     const int c = board.line_class(p, dir, A);
-    const int n = neighbours(dir);
-    if (c >= kTwo || (c >= kClosedTwo && n >= 1) || (c >= kClosedOne && n >= 2)) return true;
+    if (c >= kTwo) return true;
+    if (c < kClosedOne) continue;
+    const int n = candidates_near(frame, p, dir);
+    if (n >= 2 || (c >= kClosedTwo && n >= 1)) return true;
   }
   const int blocks = A == Black ? kFour : kFive;
   for (int dir = 0; dir < 4; ++dir)
@@ -326,7 +323,7 @@ bool VcfSearch::belongs_to_series(const Frame& frame, Square p, int four_dir, Sq
   if (A == White && board.summary(five_point_sq, Black).line_class(0) >= kThree) return true;
   if (A == White && series_prune_ >= 2 && near_block(frame, five_point_sq)) return true;
   const int left = board.tables().residual(A, board.code(p, four_dir, A));
-  if (left >= kClosedThree || (left >= kClosedTwo && neighbours(four_dir) >= 2)) return true;
+  if (left >= kClosedThree || (left >= kClosedTwo && candidates_near(frame, p, four_dir) >= 2)) return true;
   return marks_[five_point_sq] != 0;
 }
 
@@ -369,22 +366,19 @@ void VcfSearch::mark_block_lines(Frame& frame, int add) {
   }
 }
 
-void VcfSearch::mark_candidate_lines(Frame& frame, bool set) {
-  for (std::uint32_t item : frame.candidates) {
-    const int c = item_square(item) + kMaskOffset;
-    for (int dir = 0; dir < 4; ++dir) {
-      for (int k = 1; k <= 4; ++k) {
-        auto& ahead = frame.masks[std::size_t(c + k * kStep[std::size_t(dir)])];
-        auto& behind = frame.masks[std::size_t(c - k * kStep[std::size_t(dir)])];
-        if (set) {
-          ahead |= 1u << (8 * (k - 1) + dir);
-          behind |= 1u << (8 * (k - 1) + dir + 4);
-        } else {
-          ahead = behind = 0;
-        }
-      }
-    }
-  }
+void VcfSearch::mark_candidates(Frame& frame, std::uint8_t on) {
+  for (const std::uint32_t item : frame.candidates) frame.candidate_at[std::size_t(item_square(item) + kMaskOffset)] = on;
+}
+
+// How many of the node's candidates stand within four cells of p, either
+// side, on its line in direction dir.
+int VcfSearch::candidates_near(const Frame& frame, Square p, int dir) {
+  const int step = kStep[std::size_t(dir)];
+  int n = 0;
+  for (int k = 1; k <= 4; ++k)
+    n += frame.candidate_at[std::size_t(p + kMaskOffset + k * step)] +
+         frame.candidate_at[std::size_t(p + kMaskOffset - k * step)];
+  return n;
 }
 
 // Drops the pairs the win does not need: a pair goes when the line without

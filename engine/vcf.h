@@ -18,11 +18,11 @@
 #include "engine/board.h"
 #include "engine/hash_table.h"
 #include "engine/keys.h"
-#include "engine/vcf_groups.h"
-#include "engine/vcf_table.h"
 #include "engine/moveset.h"
 #include "engine/search_control.h"
 #include "engine/settings.h"
+#include "engine/vcf_groups.h"
+#include "engine/vcf_table.h"
 
 namespace gorvane {
 
@@ -90,7 +90,7 @@ class VcfSearch {
 
  private:
   static constexpr int kFrames = kMaxPlies + 2;
-  static constexpr int kMaskOffset = 68;  // candidates' lines reach 4 * 17 cells past the board
+  static constexpr int kMaskOffset = 68;  // a candidate's lines reach 4 * 17 cells past the board
 
   struct Frame {
     MOVESET fours;       // the node's four points
@@ -101,9 +101,9 @@ class VcfSearch {
     Square forced;   // the square the attacker must play, or 0
     Square attack;   // the attack being tried
     Square defence;  // its forced block
-    // Line masks: bit 8 (k - 1) + j of a square is set when a candidate stands
-    // k cells away on direction j (0..3) behind it or direction j - 4 ahead.
-    std::array<std::uint32_t, 256 + 2 * kMaskOffset> masks;
+    // 1 on the node's candidates, for the series prune to count the
+    // candidates on a four's lines.
+    std::array<std::uint8_t, 256 + 2 * kMaskOffset> candidate_at;
     // White attacking: how many of Black's block squares (the five points
     // of White's fours) lie within four cells on a line of each cell.
     std::array<std::uint8_t, 256 + 2 * kMaskOffset> blocks;
@@ -127,7 +127,8 @@ class VcfSearch {
   bool belongs_to_series(const Frame& frame, Square p, int four_dir, Square five_point) const;
   template <Color A>
   void build_child_fours(const Frame& frame, MOVESET& child, Square p, int four_dir) const;
-  static void mark_candidate_lines(Frame& frame, bool set);
+  static void mark_candidates(Frame& frame, std::uint8_t on);
+  static int candidates_near(const Frame& frame, Square p, int dir);
   void mark_block_lines(Frame& frame, int add);
   static bool near_block(const Frame& frame, Square sq) { return frame.blocks[std::size_t(sq + kMaskOffset)] != 0; }
   template <Color A>

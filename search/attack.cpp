@@ -285,14 +285,14 @@ int GVVC3::try_attack(SearchFrame& f, int p, int limit, Square m, const AttackTh
 
   show_line(2 * p, m);
   f.record_child = f.record ? f.record->add_child_result(m, kResultUnknown) : nullptr;
-  board_.place(A, m);
+  play(A, m);
   copy_list(f.attacker_after, f.attacker);
   f.five_point = add_new_threats<A>(board_, m, f.attacker_after);
   copy_list(f.defender_after, f.defender);
   compact<D>(board_, f.defender_after, kTwo);
   f.move = m;
   const int value = defence_node<A>(p, limit);
-  board_.remove(A, m);
+  take_back(A, m);
   if (f.record_child) {
     if (value >= kProvedWin + 1) f.record_child->flags = std::uint8_t((f.record_child->flags & ~kResultBits) | kResultWon);
     else f.record->delete_child(m);

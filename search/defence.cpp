@@ -251,14 +251,14 @@ int GVVC3::try_reply(SearchFrame& f, int p, int limit, Square r) {
 
   copy_list(next.attacker, f.attacker_after);
   copy_list(next.defender, f.defender_after);
-  board_.place(D, r);
+  play(D, r);
   next.forced = add_new_threats<D>(board_, r, next.defender);
   compact<A>(board_, next.attacker, kTwo);
   next.stone_count = f.stone_count + 2;
   next.extension_base = f.next_extension_base;
   f.reply = r;
   const int value = attack_node<A>(p + 1, limit);
-  board_.remove(D, r);
+  take_back(D, r);
   return value;
 }
 

@@ -89,11 +89,11 @@ int GVVC3::defence_candidates(MOVESET& out, int& primary, SquareScores& scores) 
         if (best_class(board_, b, Black) >= kFour) return 0;
         restart_clock(game_budget(settings_.OppoVC2SecondTimeAfter));
         ThreatLists after = threats_;
-        board_.place(Black, b);
+        play(Black, b);
         add_new_threats<Black>(board_, b, after.list[Black]);
         compact<White>(board_, after.list[White], kTwo);
         const int value = level_vct(White, 1, settings_.MaxLevel, after, stones_ + 1, nullptr);
-        board_.remove(Black, b);
+        take_back(Black, b);
         if (value < kProvedWin) return 0;
       }
       fallback_candidates(board_, threats_, out);
@@ -127,7 +127,7 @@ int GVVC3::opponent_vc2_check() {
       scores[q] = -kWin;
     } else {
       ThreatLists after = threats_;
-      board_.place(S, q);
+      play(S, q);
       add_new_threats<S>(board_, q, after.list[S]);
       compact<O>(board_, after.list[O], kTwo);
       const bool lost_at_once = best_class(board_, q, S) >= kFour;
@@ -139,7 +139,7 @@ int GVVC3::opponent_vc2_check() {
           break;
         }
       }
-      board_.remove(S, q);
+      take_back(S, q);
     }
     best = std::max(best, scores[q]);
     if (best >= -900) break;

@@ -54,28 +54,33 @@ void line_end_check(const Board& board, Square a, MOVESET& out) {
   }
 }
 
-// How far from a banned block a Black stone is tried for lifting the ban.
-constexpr int kLiftReach = 5;
-
 // Black defending a White four whose block was forbidden: the moves that
-// lift the ban, and the block itself. Beside the moves the ban's own shapes
-// point to, every Black stone near the block that lifts it: a ban can rest
-// on a three whose four squares another stone makes forbidden in turn, and
-// a defence left out here is a win the search would claim falsely.
+// lift the ban, and the block itself.
 void unforbid_block(Board& board, Square d, MOVESET& out) {
   if (!d || !board.is_empty(d)) return;
   collect_unforbid_moves(board, d, kNoSquare, 0, out);
+  out.add_if_absent(d);
+}
+
+// How far from a banned block a Black stone is tried for lifting the ban.
+constexpr int kLiftReach = 5;
+
+// Besides the moves the ban's own shapes point to, every Black stone near
+// the block that lifts it: a ban can rest on a three whose four squares
+// another stone makes forbidden in turn, and a defence left out of the set
+// is a win the search would claim falsely.
+void add_lifting_moves(Board& board, Square d, MOVESET& out) {
+  if (!d || !board.is_empty(d)) return;
   for (int row = row_of(d) - kLiftReach; row <= row_of(d) + kLiftReach; ++row)
     for (int column = column_of(d) - kLiftReach; column <= column_of(d) + kLiftReach; ++column) {
       if (row < 1 || row > kBoardSize || column < 1 || column > kBoardSize) continue;
       const Square x = make_square(row, column);
-      if (!board.is_empty(x) || x == d) continue;
+      if (!board.is_empty(x) || x == d || out.contains(x)) continue;
       board.place(Black, x);
       const bool lifted = forbidden(board, d) == kAllowed;
       board.remove(Black, x);
-      if (lifted) out.add_if_absent(x);
+      if (lifted) out.push(x);
     }
-  out.add_if_absent(d);
 }
 
 }  // namespace
@@ -115,8 +120,12 @@ void GVVC3::vcf_defence_set(const Line& line, MOVESET& out) {
     if (D == White) line_end_check(board_, a, out);
     if (D == Black && s.line_class(0) == kFour) {
       add_empty(board_, key_cell(board_, a, dir, A, 0), out);
-      if (s.line_class(1) == kFour) add_empty(board_, key_cell(board_, a, s.direction(1), A, 0), out);
-      else unforbid_block(board_, line.defence[std::size_t(n - 1)], out);
+      if (s.line_class(1) == kFour) {
+        add_empty(board_, key_cell(board_, a, s.direction(1), A, 0), out);
+      } else {
+        unforbid_block(board_, line.defence[std::size_t(n - 1)], out);
+        add_lifting_moves(board_, line.defence[std::size_t(n - 1)], out);
+      }
     }
   }
   for (int i = n - 1; i-- > 0;) {

@@ -53,7 +53,7 @@ int GVVC3::eval_search(int ply, int alpha, int beta, Square m, const ThreatLists
     if (bound == 0 || (bound == 1 && v >= beta) || (bound == 2 && v <= alpha)) return v;
   }
 
-  board_.place(K, m);
+  play(K, m);
   ThreatLists& child = eval_lists_[std::size_t(ply)];
   copy_list(child.list[Black], lists.list[Black]);
   copy_list(child.list[White], lists.list[White]);
@@ -119,7 +119,7 @@ int GVVC3::eval_search(int ply, int alpha, int beta, Square m, const ThreatLists
       bound = cut || value <= alpha ? 2 : value >= beta ? 1 : 0;
     }
   }
-  board_.remove(K, m);
+  take_back(K, m);
   slot.key_low = std::uint32_t(key64);
   slot.key_high = std::uint32_t(key64 >> 32);
   slot.move_bound = std::uint32_t(bound) << 10 | best_move;

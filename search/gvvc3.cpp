@@ -45,6 +45,7 @@ Square GVVC3::load(const MOVESET& game) {
     five = load_stone(board_, threats_, i % 2 == 0 ? Black : White, sq);
   }
   stones_ = game.count;
+  values_.reset(board_);
   return five;
 }
 
@@ -153,12 +154,7 @@ int GVVC3::GetSquareScores(const MOVESET& game, SquareScores& out) {
   return 0;
 }
 
-int GVVC3::side_value(Color c) const {
-  int sum = 0;
-  for (int sq = 17; sq < 256; ++sq)
-    if (board_.cell(sq) == EmptyCell) sum += board_.square_value(Square(sq), c);
-  return sum / 128;
-}
+int GVVC3::side_value(Color c) const { return values_.sum(c) / 128; }
 
 int GVVC3::GetBoardScore(const MOVESET& game, Color c) {
   load(game);

@@ -24,6 +24,7 @@
 #include "engine/vcf.h"
 #include "engine/vct_support.h"
 #include "library/tree.h"
+#include "search/board_values.h"
 
 namespace gorvane {
 
@@ -253,7 +254,17 @@ class GVVC3 {
   void store_attack(const SearchFrame& f, int limit);
   template <Color A>
   int static_value(int p) const;
-  int board_value(Color c) const { return computation_mode == kModeSolve ? 0 : board_.evaluation(c); }
+  int board_value(Color c) const { return computation_mode == kModeSolve ? 0 : values_.sum(c) / 8; }
+  // The search's own stones: the board values follow them when the mode
+  // reads them (every mode but Solve).
+  void play(Color c, Square sq) {
+    if (computation_mode == kModeSolve) board_.place(c, sq);
+    else values_.place(board_, c, sq);
+  }
+  void take_back(Color c, Square sq) {
+    if (computation_mode == kModeSolve) board_.remove(c, sq);
+    else values_.remove(board_, c, sq);
+  }
   void prepare_root(int ply, const ThreatLists& threats, Color attacker, int stones, tree* record, int alpha);
   void show_line(int index, Square sq);
 
@@ -288,6 +299,7 @@ class GVVC3 {
 
   Settings settings_;
   Board board_;
+  BoardValues values_;  // as of the last load, then as play() and take_back() leave them
   VcfSearch vcf_;
   const Keys* keys_;
   HashTable<BMHashItem> table_;

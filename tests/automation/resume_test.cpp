@@ -63,8 +63,9 @@ const ResumeCase kCases[] = {
     {"FinaleCheckAttack on a grown library", AutoCommand::FinaleCheckAttack, "h8 i9 i8 j9", [](Settings&) {},
      grown_library},
     {"Trim on a grown library", AutoCommand::Trim, "h8 i9 i8 j9", [](Settings&) {}, grown_library},
-    {"SlimAll", AutoCommand::SlimAll, "h8", [](Settings&) {}, transposed_library},
 };
+// Slim All does not save as it goes: it is only stopped.
+const ResumeCase kSlimAll = {"SlimAll", AutoCommand::SlimAll, "h8", [](Settings&) {}, transposed_library};
 
 Settings settings_of(const ResumeCase& c) {
   Settings s = test::quick_settings();
@@ -120,9 +121,10 @@ std::string stopped_every(const ResumeCase& c, std::uint64_t used, std::uint64_t
 
 void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.name; }
 
-class AutoResume : public ::testing::TestWithParam<ResumeCase> {};
+class AutoStopped : public ::testing::TestWithParam<ResumeCase> {};
+class AutoKilled : public ::testing::TestWithParam<ResumeCase> {};
 
-TEST_P(AutoResume, StoppedRunsEndWithTheUninterruptedLibrary) {
+TEST_P(AutoStopped, RunsEndWithTheUninterruptedLibrary) {
   const ResumeCase& c = GetParam();
   const Reference reference = uninterrupted(c);
   for (std::uint64_t used : {23u, 61u}) {
@@ -191,9 +193,8 @@ std::string resumed_from(const ResumeCase& c, const std::string& bytes) {
   return dump_tree(position.root());
 }
 
-TEST_P(AutoResume, KilledRunsResumeFromTheirLastSave) {
+TEST_P(AutoKilled, RunsResumeFromTheirLastSave) {
   const ResumeCase& c = GetParam();
-  if (c.command == AutoCommand::SlimAll) GTEST_SKIP() << "Slim All does not save as it goes";
   const std::string expected = uninterrupted(c).dump;
   const std::vector<std::string> saves = saves_of(c);
   ASSERT_FALSE(saves.empty());
@@ -203,8 +204,11 @@ TEST_P(AutoResume, KilledRunsResumeFromTheirLastSave) {
         << "from save " << i << " of " << saves.size();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, AutoResume, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ResumeCase>& param) { return test::test_name(param.param.name); });
+std::string case_name(const ::testing::TestParamInfo<ResumeCase>& param) { return test::test_name(param.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Commands, AutoStopped, ::testing::ValuesIn(kCases), case_name);
+INSTANTIATE_TEST_SUITE_P(Slim, AutoStopped, ::testing::Values(kSlimAll), case_name);
+INSTANTIATE_TEST_SUITE_P(Commands, AutoKilled, ::testing::ValuesIn(kCases), case_name);
 
 }  // namespace
 }  // namespace gorvane

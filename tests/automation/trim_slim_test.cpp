@@ -76,7 +76,7 @@ TEST(Slim, MirroredCopyMovesItsContinuationsAndStaysAsAnEmptyLeaf) {
   copy.set_comment("seen in a game");
   // The copy's position is symmetric, so two symmetries find it; the
   // first takes its continuations, the second finds it empty.
-  EXPECT_EQ(slim_at(node, test::moves_of("h8 i9"), BoardMarks{}), 2);
+  EXPECT_EQ(slim_at(node, test::moves_of("h8 i9")), 2);
   EXPECT_EQ(dump_tree(node), "    i10 text=\"!\"\n    j8\n      i7\n");
   EXPECT_EQ(node.board_text(), "c") << "the copy's text without its run markers";
   EXPECT_EQ(node.comment(), "seen in a game");
