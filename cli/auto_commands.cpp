@@ -14,6 +14,7 @@
 #include "automation/auto_run.h"
 #include "cli/auto_monitor.h"
 #include "cli/auto_shard.h"
+#include "cli/record_files.h"
 #include "cli/commands.h"
 #include "engine/notation.h"
 #include "library/library_file.h"
@@ -71,16 +72,7 @@ bool open_at(const fs::path& path, const std::vector<std::string>& words, Positi
     error = "no moves in " + path.string();
     return false;
   }
-  for (Square sq : line.moves) {
-    tree* next = position.current->find_child(sq);
-    if (!next) {
-      error = "the line is not in " + path.string() + " from " + square_name(sq) + " on";
-      return false;
-    }
-    position.current = next;
-    position.moves.push(sq);
-  }
-  return true;
+  return follow_line(position, line.moves, path.string(), error);
 }
 
 bool same_file(const fs::path& a, const fs::path& b) {
@@ -98,7 +90,7 @@ struct Target {
 };
 
 // The checks that need no file; empty when the options fit together.
-std::string option_error(const AutoArgs& args, std::optional<ShardSpec>& shard) {
+std::string option_error(const AutoArgs& args, std::optional<Shard>& shard) {
   std::string error;
   if (!args.shard.empty() && !(shard = parse_shard(args.shard, error))) return error;
   if (shard.has_value() != !args.out.empty()) return "--shard and --out go together";
@@ -110,7 +102,7 @@ std::string option_error(const AutoArgs& args, std::optional<ShardSpec>& shard) 
 // A shard's share is fixed by the start node's children in the library; its
 // state lives in its own file, from which a shard that was stopped goes on.
 bool open_target(const AutoArgs& args, AutoCommand command, const Settings& settings,
-                 const std::optional<ShardSpec>& shard, Target& target, std::string& error) {
+                 const std::optional<Shard>& shard, Target& target, std::string& error) {
   if (!open_at(args.library, args.moves, target.position, target.file, error)) return false;
   if (!shard) return true;
   error = shard_refusal(command, *target.position.current, settings);
@@ -179,7 +171,7 @@ int run_auto(const Context& context, const AutoArgs& args) {
   const std::optional<AutoCommand> command = auto_command_named(args.command);
   if (!command) return fail("no command '" + args.command + "': one of " + command_labels());
   Settings settings;
-  std::optional<ShardSpec> shard;
+  std::optional<Shard> shard;
   if (!context.settings(settings, error) || !(error = option_error(args, shard)).empty()) return fail(error);
   Target target;
   if (!open_target(args, *command, settings, shard, target, error)) return fail(error);

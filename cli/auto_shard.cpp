@@ -39,15 +39,15 @@ constexpr int kFirstPruningDepth = 6;
 
 }  // namespace
 
-std::optional<ShardSpec> parse_shard(const std::string& text, std::string& error) {
+std::optional<Shard> parse_shard(const std::string& text, std::string& error) {
   const auto slash = text.find('/');
-  ShardSpec spec;
-  if (slash == std::string::npos || !parse_unsigned(std::string_view(text).substr(0, slash), spec.index) ||
-      !parse_unsigned(std::string_view(text).substr(slash + 1), spec.count) || spec.index >= spec.count) {
+  Shard shard;
+  if (slash == std::string::npos || !parse_unsigned(std::string_view(text).substr(0, slash), shard.index) ||
+      !parse_unsigned(std::string_view(text).substr(slash + 1), shard.count) || shard.index >= shard.count) {
     error = "--shard must be I/N with 0 <= I < N, not '" + text + "'";
     return std::nullopt;
   }
-  return spec;
+  return shard;
 }
 
 std::string shard_refusal(AutoCommand command, const tree& start, const Settings& settings) {
@@ -70,11 +70,11 @@ std::string shard_refusal(AutoCommand command, const tree& start, const Settings
   return {};
 }
 
-std::vector<Square> other_shards_children(const tree& start, ShardSpec spec) {
+std::vector<Square> other_shards_children(const tree& start, Shard shard) {
   std::vector<Square> others;
   unsigned place = 0;
   for (const tree* child : start.children())
-    if (place++ % spec.count != spec.index) others.push_back(child->move);
+    if (place++ % shard.count != shard.index) others.push_back(child->move);
   return others;
 }
 

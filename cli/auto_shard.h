@@ -26,20 +26,20 @@
 
 namespace gorvane::cli {
 
-struct ShardSpec {
+struct Shard {
   unsigned index = 0;
   unsigned count = 1;
 };
 
 // "I/N" with 0 <= I < N; nullopt, with error set, otherwise.
-std::optional<ShardSpec> parse_shard(const std::string& text, std::string& error);
+std::optional<Shard> parse_shard(const std::string& text, std::string& error);
 
 // Why a sharded run of the command at start would not end in the library
 // of an unsharded run, or empty when it would.
 std::string shard_refusal(AutoCommand command, const tree& start, const Settings& settings);
 
 // The moves of the start node's children that the other shards search.
-std::vector<Square> other_shards_children(const tree& start, ShardSpec spec);
+std::vector<Square> other_shards_children(const tree& start, Shard shard);
 
 class ShardRun {
  public:

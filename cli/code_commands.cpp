@@ -44,16 +44,7 @@ bool reach(const ExportArgs& args, PositionState& position, std::string& error) 
   // One file: its text is taken as it is, whatever its code page.
   if (!read_records({args.library}, position, CodePage::utf8(), error)) return false;
   position.first_move();  // a .pos file leaves the position at its game's end
-  for (Square sq : list.moves) {
-    tree* next = position.current->find_child(sq);
-    if (!next) {
-      error = "the line is not in " + args.library + " from " + square_name(sq) + " on";
-      return false;
-    }
-    position.current = next;
-    position.moves.push(sq);
-  }
-  return true;
+  return follow_line(position, list.moves, args.library, error);
 }
 
 int run_export(const ExportArgs& args) {

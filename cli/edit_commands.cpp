@@ -36,16 +36,7 @@ bool open_at(const LibraryArgs& args, const Context& context, PositionState& pos
     return false;
   }
   if (!read_records({args.library}, position, context.code_page(), error)) return false;
-  for (Square sq : line.moves) {
-    tree* next = position.current->find_child(sq);
-    if (!next) {
-      error = "the line is not in " + args.library + " from " + square_name(sq) + " on";
-      return false;
-    }
-    position.current = next;
-    position.moves.push(sq);
-  }
-  return true;
+  return follow_line(position, line.moves, args.library, error);
 }
 
 void add_library_args(CLI::App& command, LibraryArgs& args, const std::string& what) {

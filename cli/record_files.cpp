@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/notation.h"
 #include "library/library_file.h"
 
 namespace gorvane::cli {
@@ -18,6 +19,20 @@ bool read_records(const std::vector<std::string>& paths, PositionState& position
     if (!library_page) library_page = detect_code_page(position.root(), code_page);
     for (const std::string& problem : report.problems)
       std::cerr << "gorvane-cli: warning: " << path << ": " << problem << '\n';
+  }
+  return true;
+}
+
+bool follow_line(PositionState& position, const std::vector<Square>& line, const std::string& library,
+                 std::string& error) {
+  for (Square sq : line) {
+    tree* next = position.current->find_child(sq);
+    if (!next) {
+      error = "the line is not in " + library + " from " + square_name(sq) + " on";
+      return false;
+    }
+    position.current = next;
+    position.moves.push(sq);
   }
   return true;
 }

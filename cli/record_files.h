@@ -18,6 +18,11 @@ namespace gorvane::cli {
 bool read_records(const std::vector<std::string>& paths, PositionState& position, const CodePage& code_page,
                   std::string& error);
 
+// Follows the line from the position's current node, each move a child
+// already in the library; false with a message naming library otherwise.
+bool follow_line(PositionState& position, const std::vector<Square>& line, const std::string& library,
+                 std::string& error);
+
 // Writes by the name's extension: the library as .lib, or the move sequence
 // as .pos (the main line when no position was chosen). Nothing is written on
 // failure.
