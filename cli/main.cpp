@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   add_auto_commands(app, context, run);
   add_edit_commands(app, context, run);
   add_bench_command(app, context, run);
+  add_pbrain_command(app, context, run);
 
   try {
     app.parse(argc, argv);

@@ -367,7 +367,8 @@ void VcfSearch::mark_block_lines(Frame& frame, int add) {
 }
 
 void VcfSearch::mark_candidates(Frame& frame, std::uint8_t on) {
-  for (const std::uint32_t item : frame.candidates) frame.candidate_at[std::size_t(item_square(item) + kMaskOffset)] = on;
+  for (const std::uint32_t item : frame.candidates)
+    frame.candidate_at[std::size_t(item_square(item) + kMaskOffset)] = on;
 }
 
 // How many of the node's candidates stand within four cells of p, either

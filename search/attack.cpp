@@ -11,24 +11,51 @@
 namespace gorvane {
 namespace {
 
-constexpr std::array<int, 8> kMaskSteps = {1, 15, 16, 17, -1, -15, -16, -17};
-
 // History bonuses shift by amounts that fall with the ply; counts past 31
 // wrap as 32-bit shifts do.
 constexpr std::uint32_t history_bonus(int shift) { return 2u << (unsigned(shift) & 31u); }
+
+// For each square, the cells of the board up to four steps away on its eight
+// rays, with the bit 8 (r - 1) + k that a threat on the square sets in the
+// mask of the cell r steps along ray k. Built once.
+struct MaskCell {
+  std::uint8_t cell;
+  std::uint8_t bit;
+};
+struct MaskRays {
+  std::array<MaskCell, 32> cells;
+  int count;
+};
+const std::array<MaskRays, 256>& mask_rays() {
+  static const std::array<MaskRays, 256> rays = [] {
+    constexpr std::array<int, 8> steps = {1, 15, 16, 17, -1, -15, -16, -17};
+    std::array<MaskRays, 256> out{};
+    for (int s = 0; s < 256; ++s) {
+      MaskRays& ray = out[std::size_t(s)];
+      for (int k = 0; k < 8; ++k)
+        for (int r = 1; r <= 4; ++r) {
+          const int cell = s + r * steps[std::size_t(k)];
+          if (on_board(cell)) ray.cells[std::size_t(ray.count++)] = {std::uint8_t(cell), std::uint8_t(8 * (r - 1) + k)};
+        }
+    }
+    return out;
+  }();
+  return rays;
+}
 
 // Line masks of the attacker's threes and better, for the relevance tests.
 template <Color A>
 void build_line_masks(const Board& board, const MOVESET& threats, LineMasks& masks) {
   masks.fill(0);
+  const auto& rays = mask_rays();
   for (const std::uint32_t item : threats) {
     const Square s = item_square(item);
     if (!board.is_empty(s) || item_class<A>(board, item) < kThree) continue;
-    for (int k = 0; k < 8; ++k)
-      for (int r = 1; r <= 4; ++r) {
-        const int cell = s + r * kMaskSteps[std::size_t(k)];
-        if (on_board(cell)) masks[std::size_t(cell)] |= 1u << (8 * (r - 1) + k);
-      }
+    const MaskRays& ray = rays[s];
+    for (int i = 0; i < ray.count; ++i) {
+      const MaskCell& c = ray.cells[std::size_t(i)];
+      masks[c.cell] |= 1u << c.bit;
+    }
   }
 }
 
@@ -150,7 +177,10 @@ int GVVC3::attack_node(int p, int limit) {
   SquareScores scores;
   for (int i = 0; i < 256; ++i) scores[std::size_t(i)] = int(history_[A][std::size_t(i)] >> 1);
   sort_by_scores(f.candidates, scores, hash_move);
-  build_line_masks<A>(board_, f.attacker, f.masks);
+  // The relevance tests, and with them the masks, serve the plies below the
+  // root, away from forced blocks.
+  if (p >= 1 && !f.forced && (settings_.VC3SeriesPruneMethod || settings_.VC3BestMovePruneMethod))
+    build_line_masks<A>(board_, f.attacker, f.masks);
   const bool hash_first = hash_move && f.candidates.count && item_square(f.candidates[0]) == hash_move;
   for (int i = 0; i < f.candidates.count; ++i) {
     const Square sq = item_square(f.candidates[i]);

@@ -56,8 +56,9 @@ void GVVC3::report_vcf(const Line& line, MOVESET& out) {
   for (int i = 0; i < line.length; ++i) out.push(line.attack[std::size_t(i)]);
   int k = 0;
   for (int i = 0; i < line.length && k + 2 < int(best_line_.size()); ++i) {
-    best_line_[std::size_t(k++)].store(line.attack[std::size_t(i)], std::memory_order_relaxed);
-    if (line.defence[std::size_t(i)]) best_line_[std::size_t(k++)].store(line.defence[std::size_t(i)], std::memory_order_relaxed);
+    const Square a = line.attack[std::size_t(i)], d = line.defence[std::size_t(i)];
+    best_line_[std::size_t(k++)].store(a, std::memory_order_relaxed);
+    if (d) best_line_[std::size_t(k++)].store(d, std::memory_order_relaxed);
   }
   best_line_[std::size_t(k)].store(kNoSquare, std::memory_order_relaxed);
   best_value_.store(kWin, std::memory_order_relaxed);

@@ -136,7 +136,7 @@ int GVVC3::GetEvalBestMove(const MOVESET& game) {
   }
   if (eval_table_.prepare(settings_.VC3HashTableSize + 2) != 0) return kTableAllocationFailed;
   load(game);
-  start_clock(std::int64_t(settings_.VC2SecondTime) * 1000);
+  start_clock(eval_time_limit_ms ? eval_time_limit_ms : std::int64_t(settings_.VC2SecondTime) * 1000);
   const int mode = computation_mode;
   computation_mode = kModeSolve;
   MOVESET& out = frames_[0].region;

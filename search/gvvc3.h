@@ -170,6 +170,7 @@ class GVVC3 {
   // ---- Caller's controls --------------------------------------------------
   int computation_mode = kModeSolve;
   std::int64_t time_limit_ms = 10'000;  // GetBestMove's budget
+  std::int64_t eval_time_limit_ms = 0;  // GetEvalBestMove's budget when not 0, else VC2SecondTime
   // When not 0, every computation stops after this many search nodes (VCT
   // attack nodes, VCF nodes and evaluation nodes alike) in place of each of
   // its time limits, so that its answer is the same on every machine.

@@ -157,7 +157,8 @@ TEST(Soundness, ClaimsAgainstAVcfHold) {
 
 // The defender has just made a four: the attacker must block it, and here
 // the block starts a win (a VCF through the block, or threes after it).
-// The solver proves it from the block, and the win is real.
+// The solver proves it from the block, records a win by threes under the
+// block, and the win is real.
 TEST(Soundness, WinsThroughAForcedBlockAreReal) {
   struct Case {
     const char* moves;
@@ -181,6 +182,11 @@ TEST(Soundness, WinsThroughAForcedBlockAreReal) {
     const int m = solver.GetBestMove(game(c.moves), out);
     EXPECT_EQ(solver.result_flag(), kWinFound) << c.moves;
     EXPECT_EQ(m, int(game(c.block)[0])) << c.moves;
+    if (solver.best_value() < kWin) {
+      const tree* top = solver.record_tree(0).first_child;
+      ASSERT_TRUE(top && top->first_child) << c.moves;
+      EXPECT_EQ(top->first_child->move, m) << c.moves;
+    }
     std::string why;
     EXPECT_TRUE(verifier.wins(game(c.moves), kRepliesChecked, why)) << c.moves << ": " << why;
   }
