@@ -13,7 +13,9 @@ namespace gorvane {
 // Returned when a table's memory cannot be had.
 constexpr int kTableAllocationFailed = -20001;
 
-// One entry of the VCF table. Clearing forgets the key words only.
+// One entry of the VCF table. Clearing forgets the key words and what the
+// replacement reads (stone count and result stay): generation 0 is never a
+// search's own, so a cleared entry is the first to be replaced.
 struct VC4HashItem {
   std::uint32_t key_low;
   std::uint32_t key_high;
@@ -22,7 +24,10 @@ struct VC4HashItem {
   std::uint8_t depth = 0;  // plies that were left below the position
   std::uint8_t info = 0;   // the search's generation; the top bit when it had no prunes
 
-  void forget() { key_low = key_high = 0; }
+  void forget() {
+    key_low = key_high = 0;
+    depth = info = 0;
+  }
 };
 
 template <class Item>

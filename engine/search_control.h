@@ -22,6 +22,8 @@ class SearchControl {
   void start(std::int64_t budget_ms = std::numeric_limits<std::int64_t>::max(), std::uint64_t node_budget = 0) {
     stop_.store(false, std::memory_order_relaxed);
     start_ = Clock::now();
+    clock_read_at_ = nodes_;
+    late_ = false;
     budget_ms_ = budget_ms;
     const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
     node_deadline_ = node_budget == 0 || node_budget > never - nodes_ ? never : nodes_ + node_budget;
@@ -37,7 +39,17 @@ class SearchControl {
   // Nodes counted since the control was made, over all jobs.
   std::uint64_t nodes() const { return nodes_; }
 
-  bool expired() const { return stop_requested() || nodes_ > node_deadline_ || elapsed_ms() > budget_ms_; }
+  // The clock is read once every kClockInterval nodes, and on every call
+  // that counted no node since the last one, so that a caller polling
+  // between nodes still sees the time run out.
+  bool expired() const {
+    if (stop_requested() || nodes_ > node_deadline_) return true;
+    if (budget_ms_ == std::numeric_limits<std::int64_t>::max()) return false;
+    if (nodes_ != clock_read_at_ && nodes_ - clock_read_at_ < kClockInterval) return late_;
+    clock_read_at_ = nodes_;
+    late_ = elapsed_ms() > budget_ms_;
+    return late_;
+  }
 
  private:
   std::atomic<bool> stop_{false};
@@ -45,6 +57,9 @@ class SearchControl {
   std::int64_t budget_ms_ = std::numeric_limits<std::int64_t>::max();
   std::uint64_t nodes_ = 0;
   std::uint64_t node_deadline_ = std::numeric_limits<std::uint64_t>::max();
+  static constexpr std::uint64_t kClockInterval = 64;
+  mutable std::uint64_t clock_read_at_ = 0;
+  mutable bool late_ = false;
 };
 
 }  // namespace gorvane

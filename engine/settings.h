@@ -43,7 +43,7 @@ struct Settings {
   std::int32_t VCFAttackRadius = 6;
   std::int32_t VCFSeriesPruneMethod = 1;
   std::int32_t VCFMaxDepth = 100;
-  std::int32_t VCFConfirmNodes = 1'000'000;
+  std::int32_t VCFConfirmNodes = 4'000'000;
   std::int32_t VCFSolveMilliseconds = 10'000;
   std::int32_t VC3SeriesPruneMethod = 1;
   std::int32_t VC3BestMovePruneMethod = 1;

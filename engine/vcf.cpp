@@ -218,10 +218,18 @@ int VcfSearch::node(int ply) {
         !belongs_to_series<A>(frame, p, four_dir, d))
       continue;
 
-    board.place(A, p);
-    build_child_fours<A>(frame, frames_[std::size_t(ply + 2)].fours, p, four_dir);
-    const bool won = four_wins<A>(frame, ply, p, d);
-    board.remove(A, p);
+    // Black's four is answered from the table before any stone is placed.
+    // White's waits for the check on Black's block: the position after it
+    // may have been met with that block stone played earlier, when it was
+    // not yet forbidden.
+    const VcfTable::Question question = child_question<A>(frame, ply, p, d);
+    bool won;
+    if (A == White || !answered(question, won)) {
+      board.place(A, p);
+      build_child_fours<A>(frame, frames_[std::size_t(ply + 2)].fours, p, four_dir);
+      won = four_wins<A>(frame, ply, p, d, question);
+      board.remove(A, p);
+    }
     if (won) {
       solution_[std::size_t(ply)] = {p, d};
       if (solution_length_ <= ply) solution_length_ = ply + 1;
@@ -233,10 +241,29 @@ int VcfSearch::node(int ply) {
   return result;
 }
 
+// The table's question for the position after the four on p and its block
+// on d.
+template <Color A>
+VcfTable::Question VcfSearch::child_question(const Frame& frame, int ply, Square p, Square d) const {
+  constexpr Color D = opponent(A);
+  return {frame.key64 ^ keys_->k64[A][p] ^ keys_->k64[D][d], frame.key32 ^ keys_->k32[A][p] ^ keys_->k32[D][d],
+          std::uint8_t(frame.stone_count), depth_limit_ - ply - 1, !prunes_};
+}
+
+// Whether the table answers the question, and the answer. A win is searched
+// again when its line is wanted.
+bool VcfSearch::answered(const VcfTable::Question& question, bool& won) {
+  const std::uint8_t stored = table_.probe(question);
+  if (!stored || (solution_wanted_ && stored == VcfTable::kWin)) return false;
+  count(hits_);
+  won = stored == VcfTable::kWin;
+  return true;
+}
+
 // With the four on p played: does it win against its one block on d? A
 // block that makes a four forces the attacker's next move.
 template <Color A>
-bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
+bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d, const VcfTable::Question& question) {
   constexpr Color D = opponent(A);
   Board& board = *board_;
   const ClassSummary block = board.summary(d, D);
@@ -245,14 +272,7 @@ bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
     // or a straight four loses the attack.
     if (block.line_class(0) >= kThree && forbidden(board, d, block) != kAllowed) return true;
     if (block.line_class(0) >= kStraightFour) return false;
-  }
-  const std::uint64_t key64 = frame.key64 ^ keys_->k64[A][p] ^ keys_->k64[D][d];
-  const std::uint32_t key32 = frame.key32 ^ keys_->k32[A][p] ^ keys_->k32[D][d];
-  const VcfTable::Question question{key64, key32, std::uint8_t(frame.stone_count), depth_limit_ - ply - 1, !prunes_};
-  const std::uint8_t stored = table_.probe(question);
-  if (stored && !(solution_wanted_ && stored == VcfTable::kWin)) {
-    count(hits_);
-    return stored == VcfTable::kWin;
+    if (bool won; answered(question, won)) return won;
   }
   // White's block wins, or makes two fours.
   if (A == Black && (block.line_class(0) >= kStraightFour || block.line_class(1) >= kFour)) return false;
@@ -261,8 +281,8 @@ bool VcfSearch::four_wins(Frame& frame, int ply, Square p, Square d) {
   Frame& child = frames_[std::size_t(ply + 2)];
   child.forced = block.line_class(0) == kFour ? five_point(board, d, block.direction(0), D) : kNoSquare;
   child.stone_count = frame.stone_count + 2;
-  child.key64 = key64;
-  child.key32 = key32;
+  child.key64 = question.key64;
+  child.key32 = question.key32;
   frame.attack = p;
   frame.defence = d;
   const int result = node<A>(ply + 1);
@@ -287,6 +307,8 @@ void VcfSearch::gather_candidates(Frame& frame, const Frame& parent, int ply) {
         !(blocks && near_block(frame, five_point(*board_, sq, item_direction(frame.fours[i]), A))))
       continue;
     frame.candidates.add_if_absent(sq);
+    const Square block = five_point(*board_, sq, item_direction(frame.fours[i]), A);
+    table_.prefetch(frame.key32 ^ keys_->k32[A][sq] ^ keys_->k32[opponent(A)][block]);
   }
 }
 

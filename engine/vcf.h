@@ -118,7 +118,10 @@ class VcfSearch {
   template <Color A>
   int node(int ply);
   template <Color A>
-  bool four_wins(Frame& frame, int ply, Square p, Square d);
+  VcfTable::Question child_question(const Frame& frame, int ply, Square p, Square d) const;
+  bool answered(const VcfTable::Question& question, bool& won);
+  template <Color A>
+  bool four_wins(Frame& frame, int ply, Square p, Square d, const VcfTable::Question& question);
   template <Color A>
   void gather_candidates(Frame& frame, const Frame& parent, int ply);
   template <Color A>

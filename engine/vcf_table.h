@@ -1,8 +1,9 @@
 #pragma once
 
-// The VCF search's transposition table. Entries sit in buckets of two; a
-// store replaces the entry of an older search first, else the one with the
-// fewer plies left below it, whose subtree is the cheaper to search again.
+// The VCF search's transposition table. Entries sit in buckets of four:
+// three keep the entries with the most plies left below them, whose
+// subtrees are the dearest to search again, and an entry of an older search
+// before any; the fourth takes whatever those three turn away.
 // Each search is a new generation, so nothing is cleared between searches:
 // an entry says what it is good for instead.
 //
@@ -28,7 +29,8 @@ class VcfTable {
   std::size_t size() const { return items_.size(); }
   int exponent() const { return items_.exponent(); }
 
-  void next_search() { generation_ = std::uint8_t((generation_ + 1) & kGenerationMask); }
+  // Generations run 1 .. 127; 0 marks a cleared entry.
+  void next_search() { generation_ = std::uint8_t(generation_ % kGenerationMask + 1); }
 
   struct Question {
     std::uint64_t key64;
@@ -37,6 +39,10 @@ class VcfTable {
     int plies_left;
     bool exact;           // asked by the search without prunes
   };
+
+  // Starts loading the bucket of a question asked soon, so that probing a
+  // node's children waits on memory once, not once per child.
+  void prefetch(std::uint32_t key32) { __builtin_prefetch(&items_.entry(key32 & ~(kWays - 1))); }
 
   std::uint8_t probe(const Question& q) {
     for (std::uint32_t i = 0; i < kWays; ++i) {
@@ -49,16 +55,23 @@ class VcfTable {
     return 0;
   }
 
+  // The entry of the position if it is there; else the least valuable of
+  // the ways that keep the deeper entries, unless what it holds is worth
+  // more than the new entry, which then takes the way that always yields.
   void store(const Question& q, std::uint8_t result) {
+    const std::uint32_t bucket = q.key32 & ~(kWays - 1);
     VC4HashItem* slot = nullptr;
-    for (std::uint32_t i = 0; i < kWays; ++i) {
-      VC4HashItem* e = &items_.entry((q.key32 & ~(kWays - 1)) | i);
-      if (holds(*e, q)) { slot = e; break; }
-      if (!slot || worse(*e, *slot)) slot = e;
+    for (std::uint32_t i = 0; i < kWays && !slot; ++i)
+      if (holds(items_.entry(bucket | i), q)) slot = &items_.entry(bucket | i);
+    if (!slot) {
+      for (std::uint32_t i = 0; i < kWays - 1; ++i) {
+        VC4HashItem* e = &items_.entry(bucket | i);
+        if (!slot || worse(*e, *slot)) slot = e;
+      }
+      if (current(*slot) && slot->depth > clamp(q.plies_left)) slot = &items_.entry(bucket | (kWays - 1));
     }
-    VC4HashItem& s = *slot;
-    s = {std::uint32_t(q.key64), std::uint32_t(q.key64 >> 32), q.stones, result, clamp(q.plies_left),
-            std::uint8_t(generation_ | (q.exact ? kExactBit : 0))};
+    *slot = {std::uint32_t(q.key64), std::uint32_t(q.key64 >> 32), q.stones, result, clamp(q.plies_left),
+             std::uint8_t(generation_ | (q.exact ? kExactBit : 0))};
   }
 
  private:

@@ -104,6 +104,8 @@ class Vcf(unittest.TestCase):
                    "--side", "black", "--json")
         for limit in (["--time-ms", "1"], ["--set", "VCFSolveMilliseconds=1"], ["--set", "VCFConfirmNodes=1000"]):
             self.assertEqual(json.loads(run("vcf", *tangled, *limit).stdout)["result"], "unknown", limit)
+        # Searched to the end at the default table size and node cap.
+        self.assertEqual(json.loads(run("vcf", *tangled).stdout)["result"], "none")
 
     def test_diagram_errors(self):
         for args in (["--black", "h8,h8"], ["--black", "h8", "--white", "h8"], ["--black", "h8,i8,j8,k8,l8"],

@@ -55,7 +55,7 @@ TEST(HashTable, SizedByExponentClearedWhenReused) {
   const VC4HashItem& kept = table.entry(7);
   EXPECT_EQ(kept.key_low, 0u);
   EXPECT_EQ(kept.key_high, 0u);
-  EXPECT_EQ(kept.result, 2) << "clearing forgets the keys only";
+  EXPECT_EQ(kept.result, 2) << "clearing forgets the keys, not the result";
   ASSERT_EQ(table.prepare(2), 0);
   EXPECT_EQ(table.size(), 4096u);
   EXPECT_EQ(table.entry(7).result, 0) << "a new size is a new, zeroed table";
