@@ -23,6 +23,7 @@
 #include "app/library_commands.h"
 #include "app/setting_values.h"
 #include "app/toolbar_icons.h"
+#include "app/translation.h"
 #include "automation/auto_run.h"
 #include "engine/notation.h"
 #include "library/forum_codes.h"
@@ -145,12 +146,12 @@ void MainWindow::set_info(const QString& text) { comments_->set_text(CommentPane
 
 void MainWindow::build_menus() {
   for (const MenuEntry& menu : menus()) {
-    QMenu* bar_menu = menu.on_menu_bar ? menuBar()->addMenu(text_of(menu.title)) : nullptr;
+    QMenu* bar_menu = menu.on_menu_bar ? menuBar()->addMenu(menu_text(menu.title)) : nullptr;
     std::map<std::string_view, QMenu*> submenus;
     for (const CommandEntry& entry : menu.commands) {
       QAction*& action = actions_[entry.id];
       if (!action) {
-        action = new QAction(text_of(entry.text), this);
+        action = new QAction(menu_text(entry.text), this);
         QList<QKeySequence> keys;
         for (const QString& key : text_of(entry.keys).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
         action->setShortcuts(keys);
@@ -164,7 +165,7 @@ void MainWindow::build_menus() {
       QMenu* into = bar_menu;
       if (!entry.submenu.empty()) {
         auto [it, added] = submenus.try_emplace(entry.submenu, nullptr);
-        if (added) it->second = bar_menu->addMenu(text_of(entry.submenu));
+        if (added) it->second = bar_menu->addMenu(menu_text(entry.submenu));
         into = it->second;
       }
       into->addAction(action);

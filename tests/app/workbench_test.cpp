@@ -612,10 +612,11 @@ class WorkbenchTest : public QObject {
     QVERIFY(desktop.open(QIODevice::ReadOnly));
     const QByteArray entry = desktop.readAll();
     QVERIFY(entry.contains("Exec=\"/opt/gorvane/gorvane\" %f\n"));
-    QVERIFY(entry.contains("MimeType=application/x-gorvane-library;\n"));
-    QFile mime(QString::fromStdString((home / "mime" / "packages" / "gorvane-lib.xml").string()));
+    QVERIFY(entry.contains("MimeType=application/x-renlib;\n"));
+    QFile mime(QString::fromStdString((home / "mime" / "packages" / "gorvane.xml").string()));
     QVERIFY(mime.open(QIODevice::ReadOnly));
     QVERIFY(mime.readAll().contains("<glob pattern=\"*.lib\"/>"));
+    QVERIFY(std::filesystem::exists(home / "icons" / "hicolor" / "scalable" / "apps" / "gorvane.svg"));
   }
 
   void geometry_of_a_client_area_data() {
