@@ -20,7 +20,7 @@ namespace {
 bool runs_offscreen(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument(argv[i]);
-    for (const std::string_view option : {"--screenshot", "--list-commands", "--help", "-h", "-?"})
+    for (const std::string_view option : {"--screenshot", "--list-commands", "--help", "--help-all", "-h", "-?"})
       if (argument == option || (option.starts_with("--") && argument.starts_with(std::string(option) + "=")))
         return true;
   }

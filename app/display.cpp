@@ -52,12 +52,9 @@ std::optional<std::string> missing_display() {
   const std::string wayland_display = environment("WAYLAND_DISPLAY");
   if (x_display.empty() && wayland_display.empty())
     return "no X or Wayland display (DISPLAY and WAYLAND_DISPLAY are not set)";
-  std::optional<std::string> x_missing = "DISPLAY is not set";
-  if (!x_display.empty()) {
-    x_missing = x_server_refusal(x_display);
-    if (!x_missing) return std::nullopt;
-  }
-  if (wayland_display.empty()) return x_missing;
+  const std::optional<std::string> x_missing =
+      x_display.empty() ? std::optional<std::string>("DISPLAY is not set") : x_server_refusal(x_display);
+  if (!x_missing || wayland_display.empty()) return x_missing;
   if (!wayland_socket_exists(wayland_display))
     return *x_missing + ", and WAYLAND_DISPLAY=" + wayland_display + " names no Wayland socket";
   if (!wayland_plugin_installed())

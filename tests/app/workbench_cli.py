@@ -118,6 +118,32 @@ class NoDisplay(unittest.TestCase):
                     self.assertIn("gorvane --screenshot and gorvane-cli work without one", out.stderr)
 
 
+    def test_a_reachable_x_server_opens_the_window(self):
+        if subprocess.run(["sh", "-c", "command -v Xvfb"], capture_output=True).returncode != 0:
+            self.skipTest("no Xvfb")
+        read, write = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "800x600x24"],
+                                  pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        try:
+            with os.fdopen(read) as displayfd:
+                display = ":" + displayfd.readline().strip()
+            with tempfile.TemporaryDirectory() as home:
+                env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                window = subprocess.Popen([GORVANE], env=dict(env, DISPLAY=display, HOME=home,
+                                                              GORVANE_SETTINGS=os.path.join(home, "settings.reg")),
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                try:
+                    _, error = window.communicate(timeout=3)
+                    self.fail(f"the window ended with status {window.returncode}: {error}")
+                except subprocess.TimeoutExpired:
+                    window.terminate()
+                    window.communicate(timeout=30)
+        finally:
+            server.terminate()
+            server.wait(timeout=30)
+
+
 class Install(unittest.TestCase):
     def test_install_puts_the_programs_and_the_desktop_files_in_place(self):
         with tempfile.TemporaryDirectory() as root:
