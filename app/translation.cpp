@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace gorvane::app {
 namespace {
@@ -37,9 +38,11 @@ InterfaceLanguage install_translation(QCoreApplication& application, std::string
     language = by_preference(preferred);
   }
   if (*language == InterfaceLanguage::Chinese) return *language;
-  auto* translator = new QTranslator(&application);
-  if (translator->load(":/i18n/gorvane_en.qm") && QCoreApplication::installTranslator(translator))
+  auto translator = std::make_unique<QTranslator>();
+  if (translator->load(":/i18n/gorvane_en.qm") && QCoreApplication::installTranslator(translator.get())) {
+    translator.release()->setParent(&application);  // lives as long as the application
     return InterfaceLanguage::English;
+  }
   problems.push_back("Language: the English translation is missing from this build; the menus stay in Chinese");
   return InterfaceLanguage::Chinese;
 }
