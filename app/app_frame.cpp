@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/command_table.h"
+#include "app/dialogs/dialog_registry.h"
 #include "app/main_window.h"
 
 namespace gorvane::app {
@@ -15,6 +16,23 @@ bool wants_screenshot(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]).starts_with("--screenshot")) return true;
   return false;
+}
+
+// A picture of one dialog over the window, as it opens.
+int screenshot_dialog(const StartOptions& options, const Settings& settings, QWidget& window) {
+  const std::unique_ptr<QDialog> dialog = make_dialog(options.dialog, settings, &window);
+  if (!dialog) {
+    std::fprintf(stderr, "gorvane: --dialog: no dialog %s; the dialogs are %s\n", qPrintable(options.dialog),
+                 qPrintable(dialog_names().join(", ")));
+    return 2;
+  }
+  dialog->show();
+  QApplication::processEvents();
+  if (!dialog->grab().save(options.screenshot, "PNG")) {
+    std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -31,7 +49,10 @@ StartOptions parse_command_line(const QStringList& arguments) {
   const QCommandLineOption screenshot_option("screenshot", "Render the window to a PNG file and exit", "OUT.png");
   const QCommandLineOption moves_option(
       "moves", "Moves from the empty board to play before the screenshot (\"h8 i9 ...\")", "MOVES");
-  parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option});
+  const QCommandLineOption dialog_option(
+      "dialog", "With --screenshot: render the dialog NAME instead of the window (" + dialog_names().join(", ") + ")",
+      "NAME");
+  parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option, dialog_option});
   parser.process(arguments);
 
   StartOptions options;
@@ -42,6 +63,7 @@ StartOptions parse_command_line(const QStringList& arguments) {
   if (parser.isSet(code_page_option)) options.code_page = parser.value(code_page_option);
   options.screenshot = parser.value(screenshot_option);
   if (parser.isSet(moves_option)) options.moves = parser.value(moves_option);
+  options.dialog = parser.value(dialog_option);
   return options;
 }
 
@@ -108,6 +130,7 @@ int run_app(int argc, char** argv) {
   if (interactive) return QApplication::exec();
   window.show();
   QApplication::processEvents();
+  if (!options.dialog.isEmpty()) return screenshot_dialog(options, settings, window);
   if (!window.grab().save(options.screenshot, "PNG")) {
     std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
     return 1;

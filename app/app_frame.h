@@ -24,6 +24,7 @@ struct StartOptions {
   std::optional<QString> code_page;  // overrides the CodePage setting for this run
   QString screenshot;            // empty: run the window
   std::optional<QString> moves;  // a game from the empty board
+  QString dialog;                // with screenshot: the dialog to render
 };
 
 // Reads the command line; --help and malformed options end the program with

@@ -27,15 +27,15 @@ class LibraryCommands {
 
   // A find starts a new found list and shows its first entry.
   void find(FindQuery query);
-  void find_move_number(const QString& typed);  // empty: the ends of lines
+  void find_move_number(int move_number);  // kFindLeaves: the ends of lines
   void find_text(const QString& text, bool in_comment);
   void step_found(bool forward);
 
   void remove(Deletion what);
   void add_board_texts(const QString& black, const QString& white);
   void replace_board_texts(const QString& from, const QString& to);
-  void swap_moves(const QString& first, const QString& second);
-  void insert_move(const QString& column, const QString& row);
+  void swap_moves(int first, int second);
+  void insert_move(const QString& column, int row);
   void slim_current();
 
   void merge_folder(const QString& folder);
