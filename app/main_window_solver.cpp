@@ -62,6 +62,9 @@ constexpr int kIdlePriority = 0;
 }  // namespace
 
 void MainWindow::build_computation_handlers() {
+  // The dispatcher passes the stop commands on while a computation runs;
+  // otherwise they change nothing.
+  for (int stop : {kStopAll, kStopParent, kStopPoint}) guarded_[stop] = [] {};
   guarded_[kBestMove] = [this] {
     solver().excluded.clear();
     run_search(kModeBestMove);
