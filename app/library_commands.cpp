@@ -1,6 +1,7 @@
 #include "app/library_commands.h"
 
 #include <QFileDialog>
+#include <QMetaObject>
 #include <QStatusBar>
 #include <array>
 #include <memory>
@@ -239,15 +240,40 @@ void LibraryCommands::slim_current() {
 // --- Files ------------------------------------------------------------------------------
 
 void LibraryCommands::merge_folder(const QString& folder) {
+  // A folder may hold many files: they are read on the worker, the window
+  // naming each as it comes.
+  struct Merging {
+    explicit Merging(FolderMerge m) : merge(std::move(m)) {}
+    FolderMerge merge;
+    std::string error;
+    bool listed = false;
+  };
   Document& d = window_.document();
   const bool empty = !d.position.root().first_child;
-  FolderMerge merge(window_.default_code_page_, empty ? std::nullopt : std::optional(d.encoding.code_page()));
-  merge.on_file = [this](const std::filesystem::path& file) { status(text_of(file.filename().string())); };
-  std::string error;
-  if (!gorvane::merge_folder(d.position, folder.toStdString(), merge, error)) {
+  auto merging = std::make_shared<Merging>(
+      FolderMerge(window_.default_code_page_, empty ? std::nullopt : std::optional(d.encoding.code_page())));
+  MainWindow& window = window_;
+  merging->merge.on_file = [&window](const std::filesystem::path& file) {
+    const QString name = text_of(file.filename().string());
+    QMetaObject::invokeMethod(&window, [&window, name] { window.statusBar()->showMessage(name); },
+                              Qt::QueuedConnection);
+  };
+  window_.start_computation(
+      [&d, merging, path = folder.toStdString()](Computation::Control&) {
+        merging->listed = gorvane::merge_folder(d.position, path, merging->merge, merging->error);
+      },
+      [commands = *this, merging, folder]() mutable {
+        commands.folder_merged(folder, merging->listed, merging->error, merging->merge);
+      });
+}
+
+void LibraryCommands::folder_merged(const QString& folder, bool listed, const std::string& error,
+                                    FolderMerge& merge) {
+  if (!listed) {
     window_.tell("Gorvane", "Invalid file handle. Error", text_of(error));
     return;
   }
+  Document& d = window_.document();
   if (merge.library_page) d.encoding.set_code_page(*merge.library_page);
   if (!merge.merged.empty()) edited(false);
   window_.navigated();
