@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QStatusBar>
 #include <cstdio>
 
 #include "app/command_table.h"
