@@ -125,9 +125,10 @@ void MainWindow::next_best_move() {
 }
 
 void MainWindow::test_best_move() {
+  document_.clear_result();
+  // The search takes its budgets from VC2SecondTime and OppoVC2SecondTime.
   GVVC3& s = solver();
   s.configure(settings_);
-  s.computation_mode = kModeBestMove;
   s.time_limit_ms = std::int64_t(settings_.VC2SecondTime) * 1000;
   // The moves the library knows to lose are not played again.
   const BoardMarks marks = BoardMarks::from(settings_);
