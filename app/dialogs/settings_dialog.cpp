@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <span>
+#include <utility>
 
 #include "app/dialogs/dialog_parts.h"
 
@@ -105,11 +106,10 @@ QStringList translated(std::span<const char* const> texts) {
 SettingsDialog::SettingsDialog(const Settings& settings, QWidget* parent) : QDialog(parent), controls_(settings) {
   setWindowTitle(tr("Gorvane-Settings"));
   // A group: numbers in a form, then check boxes two abreast.
-  const auto group = [this](const QString& title, std::span<const Entry> numbers, std::span<const Entry> checks,
-                            QFormLayout*& form) {
+  const auto group = [this](const QString& title, std::span<const Entry> numbers, std::span<const Entry> checks) {
     auto* box = new QGroupBox(title);
     auto* layout = new QVBoxLayout(box);
-    form = new QFormLayout;
+    auto* form = new QFormLayout;
     for (const Entry& e : numbers) form->addRow(tr(e.label), controls_.number(e.name, e.member));
     layout->addLayout(form);
     auto* grid = new QGridLayout;
@@ -118,11 +118,10 @@ SettingsDialog::SettingsDialog(const Settings& settings, QWidget* parent) : QDia
                       int(i % 2));
     layout->addLayout(grid);
     layout->addStretch();
-    return box;
+    return std::pair(box, form);
   };
 
-  QFormLayout* solver_form = nullptr;
-  QGroupBox* solver = group(tr("VCT"), kSolverNumbers, kSolverChecks, solver_form);
+  const auto [solver, solver_form] = group(tr("VCT"), kSolverNumbers, kSolverChecks);
   QLabel* memory = nullptr;
   QSpinBox* hash = controls_.table_size("VC3HashTableSize", &Settings::VC3HashTableSize, 64, memory);
   auto* hash_row = new QHBoxLayout;
@@ -130,16 +129,15 @@ SettingsDialog::SettingsDialog(const Settings& settings, QWidget* parent) : QDia
   hash_row->addWidget(hash);
   solver_form->insertRow(0, tr("使用内存大小"), hash_row);
   solver_form->addRow(tr("VC2 Defend"), controls_.choice("VC2DefendMethod", &Settings::VC2DefendMethod,
-                                                     translated(kDefendMethods)));
+                                                         translated(kDefendMethods)));
   solver_form->addRow(tr("VC2 Attack"), controls_.choice("VC2AttackMethod", &Settings::VC2AttackMethod,
-                                                     translated(kAttackMethods)));
+                                                         translated(kAttackMethods)));
 
-  QFormLayout* unused = nullptr;
   auto* columns = new QHBoxLayout;
   columns->addWidget(solver);
   auto* right = new QVBoxLayout;
-  right->addWidget(group(tr("AutoLib"), kAutomationNumbers, kAutomationChecks, unused));
-  right->addWidget(group(tr("BestMove"), kGameNumbers, kGameChecks, unused));
+  right->addWidget(group(tr("AutoLib"), kAutomationNumbers, kAutomationChecks).first);
+  right->addWidget(group(tr("BestMove"), kGameNumbers, kGameChecks).first);
   columns->addLayout(right);
 
   auto* layout = new QVBoxLayout(this);
