@@ -15,7 +15,10 @@
 namespace gorvane::app {
 namespace {
 
-constexpr const char* kRecordFiles = "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)";
+// The record files Open and Merge offer; the readers refuse the endings
+// they do not know with a message.
+constexpr const char* kRecordFiles = "Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)";
+constexpr const char* kLibFiles = "lib files (*.lib)";
 
 }  // namespace
 
@@ -124,7 +127,7 @@ void MainWindow::new_library() {
 
 void MainWindow::open_dialog() {
   if (!save_first()) return;
-  const QString path = QFileDialog::getOpenFileName(this, "Open", {}, kRecordFiles);
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open"), {}, kRecordFiles);
   if (!path.isEmpty()) open_in_background(path);
 }
 
@@ -156,8 +159,8 @@ void MainWindow::open_in_background(const QString& path) {
 }
 
 void MainWindow::merge_dialog() {
-  const QString path = QFileDialog::getOpenFileName(this, "Merge", {}, kRecordFiles);
-  if (!path.isEmpty()) merge_library(path);
+  // Several files may be chosen; each is merged in turn.
+  for (const QString& path : QFileDialog::getOpenFileNames(this, tr("Merge"), {}, kRecordFiles)) merge_library(path);
 }
 
 bool MainWindow::merge_library(const QString& path) {
@@ -198,7 +201,7 @@ bool MainWindow::save() {
 }
 
 void MainWindow::save_as() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save As", {}, "Renju library (*.lib);;Position (*.pos)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), {}, QString(kLibFiles) + ";;pos files (*.pos)");
   if (!path.isEmpty()) save_to(path);
 }
 
@@ -216,7 +219,7 @@ bool MainWindow::save_to(const QString& path) {
 }
 
 void MainWindow::save_branch_as() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save Branch As", {}, "Renju library (*.lib)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Branch As"), {}, kLibFiles);
   if (path.isEmpty()) return;
   std::string error;
   if (!gorvane::save_branch_as(*document_.position.current, path.toStdString(), error))
