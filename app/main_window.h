@@ -65,9 +65,11 @@ class MainWindow : public QMainWindow {
   // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
   bool play_moves(const QString& moves);
 
-  // Merge and Save As for a file already chosen; false, with the reason
-  // told, when nothing was read or written.
-  bool merge_library(const QString& path);
+  // Merges the files in turn, as a computation; what could not be read is
+  // told when it has ended.
+  void merge_in_background(const QStringList& paths);
+  // Save As for a file already chosen; false, with the reason told, when
+  // nothing was written.
   bool save_to(const QString& path);
   // Reads the open library's text in another code page; its bytes stay as
   // they are. False, with the reason told, for an unknown code page.

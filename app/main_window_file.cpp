@@ -5,6 +5,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/command_table.h"
 #include "app/comment_panel.h"
@@ -160,28 +164,49 @@ void MainWindow::open_in_background(const QString& path) {
 
 void MainWindow::merge_dialog() {
   // Several files may be chosen; each is merged in turn.
-  for (const QString& path : QFileDialog::getOpenFileNames(this, tr("Merge"), {}, kRecordFiles)) merge_library(path);
+  const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Merge"), {}, kRecordFiles);
+  if (!paths.isEmpty()) merge_in_background(paths);
 }
 
-bool MainWindow::merge_library(const QString& path) {
-  ReadReport report;
-  std::string error;
-  // Into an empty library the file brings its own code page; into one with
-  // text, its text is written in the library's.
-  const bool empty = !document_.position.root().first_child;
-  const bool read = empty ? merge_file(document_.position, path.toStdString(), report, error)
-                          : merge_file(document_.position, path.toStdString(), document_.encoding.code_page(),
-                                       default_code_page_, report, error);
-  if (!read) {
-    tell("Info", text_of(error), {});
-    return false;
-  }
-  if (empty) document_.encoding.set_code_page(detect_code_page(document_.position.root(), default_code_page_));
-  document_.position.changed = true;
-  library_edited();
-  navigated();
-  tell_report(path, report);
-  return true;
+void MainWindow::merge_in_background(const QStringList& paths) {
+  // Into an empty library the first file brings its own code page; into one
+  // with text, the text of the files is written in the library's.
+  struct Merging {
+    std::optional<CodePage> page;
+    std::vector<std::pair<QString, ReadReport>> reports;
+    QStringList errors;
+    bool merged = false;
+  };
+  auto merging = std::make_shared<Merging>();
+  if (document_.position.root().first_child) merging->page = document_.encoding.code_page();
+  start_computation(
+      [this, merging, paths, fallback = default_code_page_](Computation::Control&) {
+        PositionState& position = document_.position;
+        for (const QString& path : paths) {
+          ReadReport report;
+          std::string error;
+          const bool read = merging->page
+                                ? merge_file(position, path.toStdString(), *merging->page, fallback, report, error)
+                                : merge_file(position, path.toStdString(), report, error);
+          if (!read) {
+            merging->errors << text_of(error);
+            continue;
+          }
+          if (!merging->page) merging->page = detect_code_page(position.root(), fallback);
+          merging->merged = true;
+          merging->reports.emplace_back(path, std::move(report));
+        }
+      },
+      [this, merging] {
+        for (const QString& error : merging->errors) tell("Info", error, {});
+        if (merging->merged) {
+          document_.encoding.set_code_page(*merging->page);
+          document_.position.changed = true;
+          library_edited();
+        }
+        navigated();
+        for (const auto& [path, report] : merging->reports) tell_report(path, report);
+      });
 }
 
 bool MainWindow::save() {
