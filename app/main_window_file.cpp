@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMetaObject>
+#include <QStatusBar>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -180,9 +182,12 @@ void MainWindow::merge_in_background(const QStringList& paths) {
   auto merging = std::make_shared<Merging>();
   if (document_.position.root().first_child) merging->page = document_.encoding.code_page();
   start_computation(
-      [this, merging, paths, fallback = default_code_page_](Computation::Control&) {
+      [this, merging, paths, fallback = default_code_page_](Computation::Control& control) {
         PositionState& position = document_.position;
         for (const QString& path : paths) {
+          // A stop ends the merge between two files.
+          if (control.stop_all) break;
+          QMetaObject::invokeMethod(this, [this, path] { statusBar()->showMessage(path); }, Qt::QueuedConnection);
           ReadReport report;
           std::string error;
           const bool read = merging->page
