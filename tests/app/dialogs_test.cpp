@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -112,7 +113,11 @@ class DialogsTest : public QObject {
   // when no dialog opened.
   bool with_dialog(const std::function<void()>& open, const std::function<void(QDialog&)>& drive) {
     bool opened = false;
-    QTimer::singleShot(0, this, [&] {
+    // Fires in the dialog's own event loop; gone with this call when
+    // nothing opened.
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, [&] {
       if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         opened = true;
         drive(*dialog);
@@ -120,6 +125,7 @@ class DialogsTest : public QObject {
         if (dialog->isVisible()) dialog->reject();
       }
     });
+    timer.start(0);
     open();
     return opened;
   }
@@ -237,6 +243,18 @@ class DialogsTest : public QObject {
     QVERIFY(answer(command, {{name.constData(), typed}}, QDialogButtonBox::Ok));
     QCOMPARE(value_of(settings_), value);
     QCOMPARE(value_of(load_settings(settings_path())), value);
+  }
+
+  void while_a_computation_runs_only_the_view_dialogs_open() {
+    QVERIFY(window_->start_computation([](Computation::Control& control) {
+      while (!control.stop_all) QThread::msleep(1);
+    }));
+    for (int id : {int(kVctSettings), int(kVcfSettings), int(kTestSettings), int(kBoardTextSettings)})
+      QVERIFY2(!answer(id, {}, QDialogButtonBox::Cancel), qPrintable(QString::number(id)));
+    for (int id : {int(kViewFoul), int(kViewSetting)})
+      QVERIFY2(answer(id, {}, QDialogButtonBox::Cancel), qPrintable(QString::number(id)));
+    window_->dispatch(kStopAll);
+    QTRY_VERIFY(!window_->computation().busy());
   }
 
   void view_setting_moves_the_menu_check_marks() {
