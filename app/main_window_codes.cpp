@@ -30,15 +30,18 @@ enum : int {
 }  // namespace
 
 void MainWindow::build_code_handlers() {
-  const MOVESET& line = document_.position.moves;
+  // Each code of the current line, or of the current node's subtree.
+  const auto code_of = [this](std::string (*code)(const MOVESET&)) {
+    return [this, code] { show_code(code(document_.position.moves)); };
+  };
   guarded_.insert({
       {kRenaApplet, [this] { rena_applet_code(); }},
       {kRenaUbb, [this] { show_code(rena_ubb(encode_tree_code(*document_.position.current, document_.position.moves))); }},
-      {kRenlibApplet, [this, &line] { show_code(renlib_applet(line)); }},
-      {kRenlibUbb, [this, &line] { show_code(renlib_ubb(line)); }},
-      {kRenju2002Code, [this, &line] { show_code(encode_renju2002(line)); }},
-      {kNumbers, [this, &line] { show_code(move_number_list(line)); }},
-      {kCopyLine, [this, &line] { QApplication::clipboard()->setText(text_of(encode_renju2002(line))); }},
+      {kRenlibApplet, code_of(renlib_applet)},
+      {kRenlibUbb, code_of(renlib_ubb)},
+      {kRenju2002Code, code_of(encode_renju2002)},
+      {kNumbers, code_of(move_number_list)},
+      {kCopyLine, [this] { QApplication::clipboard()->setText(text_of(encode_renju2002(document_.position.moves))); }},
       {kPasteLine, [this] { paste_line(); }},
       {kInputRenju2002, [this] { input_code(CodeKind::Renju2002); }},
       {kInputRena, [this] { input_code(CodeKind::Rena); }},

@@ -28,8 +28,9 @@ QUrl AboutDialog::home_page() { return QUrl(kHomePage); }
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Gorvane-About"));
   auto* layout = new QVBoxLayout(this);
-  auto* name = new QLabel(tr("Gorvane, a Renju workbench: a game-record library, a VCF and VCT solver and "
-                             "automatic library building."));
+  auto* name =
+      new QLabel(tr("Gorvane, a Renju workbench: a game-record library, a VCF and VCT solver and "
+                    "automatic library building."));
   name->setWordWrap(true);
   layout->addWidget(name);
   auto* version = new QLabel(kVersionDate);

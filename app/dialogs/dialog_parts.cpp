@@ -15,9 +15,12 @@ QDialogButtonBox* add_ok_cancel(QDialog& dialog, QLayout& layout) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  if (auto* form = qobject_cast<QFormLayout*>(&layout)) form->addRow(buttons);
-  else if (auto* grid = qobject_cast<QGridLayout*>(&layout)) grid->addWidget(buttons, grid->rowCount(), 0, 1, -1);
-  else layout.addWidget(buttons);
+  if (auto* form = qobject_cast<QFormLayout*>(&layout))
+    form->addRow(buttons);
+  else if (auto* grid = qobject_cast<QGridLayout*>(&layout))
+    grid->addWidget(buttons, grid->rowCount(), 0, 1, -1);
+  else
+    layout.addWidget(buttons);
   return buttons;
 }
 

@@ -42,7 +42,8 @@ struct Named {
 
 constexpr std::array<Named, 16> kDialogs = {{
     {"about", plain<AboutDialog>},
-    {"view-foul", [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
+    {"view-foul",
+     [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
        return std::make_unique<ViewFoulDialog>(FoulView{}, parent);
      }},
     {"settings", of_settings<SettingsDialog>},
@@ -50,7 +51,8 @@ constexpr std::array<Named, 16> kDialogs = {{
     {"view-setting", of_settings<ViewSettingDialog>},
     {"test", of_settings<TestDialog>},
     {"board-text", of_settings<BoardTextDialog>},
-    {"edit-board-text", [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
+    {"edit-board-text",
+     [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
        return std::make_unique<EditBoardTextDialog>(QString(), parent);
      }},
     {"find-text", plain<FindTextDialog>},
@@ -59,10 +61,12 @@ constexpr std::array<Named, 16> kDialogs = {{
     {"replace-board-text", plain<ReplaceBoardTextDialog>},
     {"change-moves", plain<ChangeMovesDialog>},
     {"insert-moves", plain<InsertMovesDialog>},
-    {"text-edit", [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
+    {"text-edit",
+     [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
        return std::make_unique<TextEditDialog>(0, parent);
      }},
-    {"rena-code", [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
+    {"rena-code",
+     [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
        return std::make_unique<RenaCodeDialog>(RenaAppletOptions{}, parent);
      }},
 }};

@@ -22,8 +22,6 @@ FindMoveDialog::FindMoveDialog(QWidget* parent) : QDialog(parent) {
   add_ok_cancel(*this, *layout);
 }
 
-int FindMoveDialog::move_number() const {
-  return number_->text().isEmpty() ? kFindLeaves : number_->text().toInt();
-}
+int FindMoveDialog::move_number() const { return number_->text().isEmpty() ? kFindLeaves : number_->text().toInt(); }
 
 }  // namespace gorvane::app

@@ -21,8 +21,7 @@ QCheckBox* switch_box(const char* name, const QString& text, bool on) {
 
 }  // namespace
 
-RenaCodeDialog::RenaCodeDialog(const RenaAppletOptions& options, QWidget* parent)
-    : QDialog(parent), options_(options) {
+RenaCodeDialog::RenaCodeDialog(const RenaAppletOptions& options, QWidget* parent) : QDialog(parent), options_(options) {
   setWindowTitle(tr("Gorvane-Get Forum Rena Code"));
   auto* layout = new QVBoxLayout(this);
   auto* colour_row = new QHBoxLayout;

@@ -29,8 +29,7 @@ QLabel* shown_value(QSpinBox* box) {
 
 }  // namespace
 
-VcfSettingsDialog::VcfSettingsDialog(const Settings& settings, QWidget* parent)
-    : QDialog(parent), controls_(settings) {
+VcfSettingsDialog::VcfSettingsDialog(const Settings& settings, QWidget* parent) : QDialog(parent), controls_(settings) {
   setWindowTitle(tr("Gorvane-VCF Solver Settings"));
   auto* form = new QFormLayout(this);
   const auto ranged = [this](const char* name, std::int32_t Settings::*member, int maximum) {
@@ -46,8 +45,8 @@ VcfSettingsDialog::VcfSettingsDialog(const Settings& settings, QWidget* parent)
   form->addRow(tr("Minimum Attack Number Pruning"), ranged("VCFPruneNum", &Settings::VCFPruneNum, 15));
   form->addRow(tr("Max Distance of Continuous Two Attack Moves"),
                ranged("VCFAttackRadius", &Settings::VCFAttackRadius, 15));
-  form->addRow(controls_.check("VCFSeriesPruneMethod", &Settings::VCFSeriesPruneMethod,
-                               tr("VCF Serial Attack Prune Method")));
+  form->addRow(
+      controls_.check("VCFSeriesPruneMethod", &Settings::VCFSeriesPruneMethod, tr("VCF Serial Attack Prune Method")));
   add_ok_cancel(*this, *form);
 }
 

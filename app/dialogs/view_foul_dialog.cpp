@@ -11,12 +11,9 @@ namespace gorvane::app {
 namespace {
 
 constexpr std::array<const char*, FoulView::kShapes> kShapeNames = {
-    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "禁"),
-    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "五"),
-    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "四"),
-    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "眠四"),
-    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "三"),
-    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "眠三"),
+    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "禁"), QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "五"),
+    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "四"), QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "眠四"),
+    QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "三"), QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "眠三"),
     QT_TRANSLATE_NOOP("gorvane::app::ViewFoulDialog", "二"),
 };
 

@@ -208,18 +208,33 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("value");
     // Numbers are taken as typed: the labels' ranges are advice.
-    QTest::newRow("VCT depth out of its label's range")
-        << int(kVctSettings) << "MaxVcfDepth" << "20" << "MaxVcfDepth" << 20;
-    QTest::newRow("VCT check box") << int(kVctSettings) << "SearchLessAttackMoves" << "" << "SearchLessAttackMoves" << 1;
-    QTest::newRow("VCT hash size") << int(kVctSettings) << "VC3HashTableSize" << "3" << "VC3HashTableSize" << 3;
-    QTest::newRow("VCF prune") << int(kVcfSettings) << "VCFPruneNum" << "9" << "VCFPruneNum" << 9;
-    QTest::newRow("VCF series off") << int(kVcfSettings) << "VCFSeriesPruneMethod" << "" << "VCFSeriesPruneMethod"
-                                    << 0;
-    QTest::newRow("view tool-tip") << int(kViewSetting) << "ViewBoardToolTip" << "" << "ViewBoardToolTip" << 1;
-    QTest::newRow("view board moves") << int(kViewSetting) << "ViewNumBoardMove" << "7" << "ViewNumBoardMove" << 7;
-    QTest::newRow("thread priority") << int(kTestSettings) << "priority5" << "" << "ThreadPriority" << 5;
-    QTest::newRow("board text") << int(kBoardTextSettings) << "BoardTextDraw" << "D" << "BoardTextDraw"
-                                << int('D');
+    QTest::newRow("VCT depth out of its label's range") << int(kVctSettings) << "MaxVcfDepth"
+                                                        << "20"
+                                                        << "MaxVcfDepth" << 20;
+    QTest::newRow("VCT check box") << int(kVctSettings) << "SearchLessAttackMoves"
+                                   << ""
+                                   << "SearchLessAttackMoves" << 1;
+    QTest::newRow("VCT hash size") << int(kVctSettings) << "VC3HashTableSize"
+                                   << "3"
+                                   << "VC3HashTableSize" << 3;
+    QTest::newRow("VCF prune") << int(kVcfSettings) << "VCFPruneNum"
+                               << "9"
+                               << "VCFPruneNum" << 9;
+    QTest::newRow("VCF series off") << int(kVcfSettings) << "VCFSeriesPruneMethod"
+                                    << ""
+                                    << "VCFSeriesPruneMethod" << 0;
+    QTest::newRow("view tool-tip") << int(kViewSetting) << "ViewBoardToolTip"
+                                   << ""
+                                   << "ViewBoardToolTip" << 1;
+    QTest::newRow("view board moves") << int(kViewSetting) << "ViewNumBoardMove"
+                                      << "7"
+                                      << "ViewNumBoardMove" << 7;
+    QTest::newRow("thread priority") << int(kTestSettings) << "priority5"
+                                     << ""
+                                     << "ThreadPriority" << 5;
+    QTest::newRow("board text") << int(kBoardTextSettings) << "BoardTextDraw"
+                                << "D"
+                                << "BoardTextDraw" << int('D');
   }
 
   void settings_dialogs_store_and_save_on_ok_only() {
@@ -336,9 +351,15 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("line");
-    QTest::newRow("defaults, two Black moves") << "2" << "4" << "h8 k11 j10 i9";
-    QTest::newRow("other colours") << "2" << "3" << "h8 i9 j10 k11";
-    QTest::newRow("past the line") << "2" << "6" << "h8 i9 j10 k11";
+    QTest::newRow("defaults, two Black moves") << "2"
+                                               << "4"
+                                               << "h8 k11 j10 i9";
+    QTest::newRow("other colours") << "2"
+                                   << "3"
+                                   << "h8 i9 j10 k11";
+    QTest::newRow("past the line") << "2"
+                                   << "6"
+                                   << "h8 i9 j10 k11";
   }
 
   void change_moves() {
@@ -360,9 +381,12 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("row");
     QTest::addColumn<bool>("inserted");
-    QTest::newRow("defaults") << "A" << "15" << true;
-    QTest::newRow("column P") << "P" << "15" << false;
-    QTest::newRow("row 16") << "A" << "16" << false;
+    QTest::newRow("defaults") << "A"
+                              << "15" << true;
+    QTest::newRow("column P") << "P"
+                              << "15" << false;
+    QTest::newRow("row 16") << "A"
+                            << "16" << false;
   }
 
   void insert_moves() {
@@ -373,21 +397,30 @@ class DialogsTest : public QObject {
     const std::string before = library_bytes(position().root());
     QVERIFY(answer(kInsertMoves, {{"column", column}, {"row", row}}, QDialogButtonBox::Ok));
     QCOMPARE(position().moves.count, inserted ? 3 : 2);
-    if (inserted) QCOMPARE(position().current->move, sq("a15"));
-    else QVERIFY(library_bytes(position().root()) == before);
+    if (inserted)
+      QCOMPARE(position().current->move, sq("a15"));
+    else
+      QVERIFY(library_bytes(position().root()) == before);
   }
 
   void library_dialogs_cancelled_change_nothing_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("add board text") << int(kAddBoardText) << "black" << "a";
-    QTest::newRow("replace board text") << int(kReplaceBoardText) << "find" << "c";
-    QTest::newRow("change moves") << int(kChangeMoves) << "second" << "4";
-    QTest::newRow("insert moves") << int(kInsertMoves) << "column" << "B";
-    QTest::newRow("RENJU2002 input") << int(kInputRenju2002) << "text" << "8877";
-    QTest::newRow("Rena input") << int(kInputRena) << "text" << "7800";
-    QTest::newRow("numbers input") << int(kInputNumbers) << "text" << "136";
+    QTest::newRow("add board text") << int(kAddBoardText) << "black"
+                                    << "a";
+    QTest::newRow("replace board text") << int(kReplaceBoardText) << "find"
+                                        << "c";
+    QTest::newRow("change moves") << int(kChangeMoves) << "second"
+                                  << "4";
+    QTest::newRow("insert moves") << int(kInsertMoves) << "column"
+                                  << "B";
+    QTest::newRow("RENJU2002 input") << int(kInputRenju2002) << "text"
+                                     << "8877";
+    QTest::newRow("Rena input") << int(kInputRena) << "text"
+                                << "7800";
+    QTest::newRow("numbers input") << int(kInputNumbers) << "text"
+                                   << "136";
   }
 
   void library_dialogs_cancelled_change_nothing() {

@@ -81,8 +81,10 @@ std::optional<std::vector<KeyCode>> key_codes(Display* display, std::string_view
   while (true) {
     const std::size_t plus = spec.find('+');
     const std::string part(spec.substr(0, plus));
-    KeySym sym = part == "ctrl" ? XK_Control_L : part == "shift" ? XK_Shift_L : part == "alt" ? XK_Alt_L
-                                                                                   : XStringToKeysym(part.c_str());
+    KeySym sym = part == "ctrl"    ? XK_Control_L
+                 : part == "shift" ? XK_Shift_L
+                 : part == "alt"   ? XK_Alt_L
+                                   : XStringToKeysym(part.c_str());
     const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
     if (code == 0) return std::nullopt;
     codes.push_back(code);
