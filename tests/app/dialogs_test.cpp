@@ -395,7 +395,10 @@ class DialogsTest : public QObject {
     QFETCH(bool, inserted);
     QVERIFY(window_->play_moves("h8 i9"));
     const std::string before = library_bytes(position().root());
-    QVERIFY(answer(kInsertMoves, {{"column", column}, {"row", row}}, QDialogButtonBox::Ok));
+    std::vector<Typed> typed;  // none: the defaults, "A" and 15
+    if (!column.isEmpty()) typed.push_back({"column", column});
+    if (!row.isEmpty()) typed.push_back({"row", row});
+    QVERIFY(answer(kInsertMoves, typed, QDialogButtonBox::Ok));
     QCOMPARE(position().moves.count, inserted ? 3 : 2);
     if (inserted)
       QCOMPARE(position().current->move, sq("a15"));
@@ -489,6 +492,7 @@ class DialogsTest : public QObject {
     const QString code = QApplication::clipboard()->text();
     QVERIFY(code.contains("<param name=\"shownum\" value=\"t\">"));
     QVERIFY(code.contains("<param name=\"bgcolor\" value=\"debe9e\">"));
+    QVERIFY(code.contains("<param name=\"newpos\" value=\"t\">"));
     QCOMPARE(told_, QStringList{"Gorvane-Generate Rena Code|The code has copied to the Clipboard!"});
     QVERIFY(window_->rena_options().show_numbers);
   }
