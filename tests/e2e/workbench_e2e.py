@@ -93,9 +93,13 @@ def main():
         session.x("wait", title, "20")
         # Home and back along the remembered line, then Solve.
         session.x("keys", title, "ctrl+Home", "ctrl+End", "ctrl+s")
-        time.sleep(3)
-        session.x("keys", title, "ctrl+e")
-        session.x("wait", "Info", "10")
+        # Exit is refused while the search runs: asked again until the save question comes.
+        deadline = time.monotonic() + 60
+        while True:
+            session.x("keys", title, "ctrl+e")
+            if session.x("wait", "Info", "2", check=False):
+                break
+            assert time.monotonic() < deadline, "the save question never came"
         session.x("keys", "Info", "Return")
         assert session.ended() == 0, "the workbench did not end cleanly"
 
