@@ -9,6 +9,7 @@
 #include "app/command_listing.h"
 #include "app/command_table.h"
 #include "app/display.h"
+#include "app/dialogs/dialog_registry.h"
 #include "app/main_window.h"
 #include "app/translation.h"
 
@@ -44,6 +45,23 @@ void print_utf8(const QString& text) {
   std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 
+// A picture of one dialog over the window, as it opens.
+int screenshot_dialog(const StartOptions& options, const Settings& settings, QWidget& window) {
+  const std::unique_ptr<QDialog> dialog = make_dialog(options.dialog, settings, &window);
+  if (!dialog) {
+    std::fprintf(stderr, "gorvane: --dialog: no dialog %s; the dialogs are %s\n", qPrintable(options.dialog),
+                 qPrintable(dialog_names().join(", ")));
+    return 2;
+  }
+  dialog->show();
+  QApplication::processEvents();
+  if (!dialog->grab().save(options.screenshot, "PNG")) {
+    std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 StartOptions parse_command_line(const QStringList& arguments) {
@@ -61,7 +79,11 @@ StartOptions parse_command_line(const QStringList& arguments) {
   const QCommandLineOption list_option(
       "list-commands", "Print every menu command (id, menu, text, keys, enabled with FILE open) and exit");
   const QCommandLineOption json_option("json", "With --list-commands: print a JSON array");
-  parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option, list_option, json_option});
+  const QCommandLineOption dialog_option(
+      "dialog", "With --screenshot: render the dialog NAME instead of the window (" + dialog_names().join(", ") + ")",
+      "NAME");
+  parser.addOptions(
+      {settings_option, code_page_option, screenshot_option, moves_option, dialog_option, list_option, json_option});
   parser.process(arguments);
   if (parser.isSet(json_option) && !parser.isSet(list_option)) usage_error(parser, "--json goes with --list-commands");
   if (parser.isSet(list_option) && parser.isSet(screenshot_option))
@@ -77,6 +99,7 @@ StartOptions parse_command_line(const QStringList& arguments) {
   if (parser.isSet(moves_option)) options.moves = parser.value(moves_option);
   options.list_commands = parser.isSet(list_option);
   options.json = parser.isSet(json_option);
+  options.dialog = parser.value(dialog_option);
   return options;
 }
 
@@ -156,6 +179,7 @@ int run_app(int argc, char** argv) {
   }
   window.show();
   QApplication::processEvents();
+  if (!options.dialog.isEmpty()) return screenshot_dialog(options, settings, window);
   if (!window.grab().save(options.screenshot, "PNG")) {
     std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
     return 1;

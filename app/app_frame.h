@@ -29,6 +29,7 @@ struct StartOptions {
   std::optional<QString> moves;  // a game from the empty board
   bool list_commands = false;    // print the menu commands instead of running the window
   bool json = false;             // ... as JSON
+  QString dialog;                // with screenshot: the dialog to render
 };
 
 // Reads the command line; --help and malformed options end the program with

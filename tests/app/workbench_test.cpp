@@ -580,8 +580,9 @@ class WorkbenchTest : public QObject {
     window_->open_in_background(QString::fromStdString(half));
     QTRY_COMPARE(told_.size(), 1);
     QVERIFY(told_[0].contains("half.lib") && told_[0].contains("ends inside"));
-    QVERIFY(window_->merge_library(QString::fromStdString(half)));
-    QCOMPARE(told_.size(), 2);
+    window_->merge_in_background({QString::fromStdString(half)});
+    QTRY_COMPARE(told_.size(), 2);
+    QVERIFY(window_->document().edited());
 
     QApplication::clipboard()->setText("8877zz");
     window_->dispatch(kPasteLine);
