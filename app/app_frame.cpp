@@ -4,17 +4,62 @@
 #include <QCommandLineParser>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/command_listing.h"
 #include "app/command_table.h"
+#include "app/display.h"
+#include "app/dialogs/dialog_registry.h"
 #include "app/main_window.h"
+#include "app/translation.h"
 
 namespace gorvane::app {
 namespace {
 
-bool wants_screenshot(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]).starts_with("--screenshot")) return true;
+// A picture, a command list and the help need no display: they run on the
+// offscreen platform.
+bool runs_offscreen(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument(argv[i]);
+    for (const std::string_view option : {"--screenshot", "--list-commands", "--help", "--help-all", "-h", "-?"})
+      if (argument == option || (option.starts_with("--") && argument.starts_with(std::string(option) + "=")))
+        return true;
+  }
   return false;
+}
+
+// Qt's own -platform option chooses the platform as QT_QPA_PLATFORM does.
+bool platform_named(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "-platform") return true;
+  return false;
+}
+
+[[noreturn]] void usage_error(const QCommandLineParser& parser, const char* message) {
+  std::fprintf(stderr, "gorvane: %s\n\n%s", message, qPrintable(parser.helpText()));
+  std::exit(1);
+}
+
+void print_utf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+}
+
+// A picture of one dialog over the window, as it opens.
+int screenshot_dialog(const StartOptions& options, const Settings& settings, QWidget& window) {
+  const std::unique_ptr<QDialog> dialog = make_dialog(options.dialog, settings, &window);
+  if (!dialog) {
+    std::fprintf(stderr, "gorvane: --dialog: no dialog %s; the dialogs are %s\n", qPrintable(options.dialog),
+                 qPrintable(dialog_names().join(", ")));
+    return 2;
+  }
+  dialog->show();
+  QApplication::processEvents();
+  if (!dialog->grab().save(options.screenshot, "PNG")) {
+    std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -31,8 +76,18 @@ StartOptions parse_command_line(const QStringList& arguments) {
   const QCommandLineOption screenshot_option("screenshot", "Render the window to a PNG file and exit", "OUT.png");
   const QCommandLineOption moves_option(
       "moves", "Moves from the empty board to play before the screenshot (\"h8 i9 ...\")", "MOVES");
-  parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option});
+  const QCommandLineOption list_option(
+      "list-commands", "Print every menu command (id, menu, text, keys, enabled with FILE open) and exit");
+  const QCommandLineOption json_option("json", "With --list-commands: print a JSON array");
+  const QCommandLineOption dialog_option(
+      "dialog", "With --screenshot: render the dialog NAME instead of the window (" + dialog_names().join(", ") + ")",
+      "NAME");
+  parser.addOptions(
+      {settings_option, code_page_option, screenshot_option, moves_option, dialog_option, list_option, json_option});
   parser.process(arguments);
+  if (parser.isSet(json_option) && !parser.isSet(list_option)) usage_error(parser, "--json goes with --list-commands");
+  if (parser.isSet(list_option) && parser.isSet(screenshot_option))
+    usage_error(parser, "--list-commands and --screenshot cannot be given together");
 
   StartOptions options;
   if (!parser.positionalArguments().isEmpty()) options.file = parser.positionalArguments().front();
@@ -42,6 +97,9 @@ StartOptions parse_command_line(const QStringList& arguments) {
   if (parser.isSet(code_page_option)) options.code_page = parser.value(code_page_option);
   options.screenshot = parser.value(screenshot_option);
   if (parser.isSet(moves_option)) options.moves = parser.value(moves_option);
+  options.list_commands = parser.isSet(list_option);
+  options.json = parser.isSet(json_option);
+  options.dialog = parser.value(dialog_option);
   return options;
 }
 
@@ -59,8 +117,8 @@ std::optional<TextEncoding> start_encoding(const StartOptions& options, const Se
 }
 
 bool start_window(MainWindow& window, const StartOptions& options, QString& error) {
-  // A picture is taken unattended: the reason goes back to the caller.
-  const bool unattended = !options.screenshot.isEmpty();
+  // A picture or a list is made unattended: the reason goes back to the caller.
+  const bool unattended = !options.screenshot.isEmpty() || options.list_commands;
   if (!options.file.isEmpty() && !window.open_library(options.file, unattended ? &error : nullptr) && unattended)
     return false;
   if (!options.moves) return true;
@@ -72,15 +130,24 @@ bool start_window(MainWindow& window, const StartOptions& options, QString& erro
 }
 
 int run_app(int argc, char** argv) {
-  // A picture needs no display.
-  if (wants_screenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (runs_offscreen(argc, argv)) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (!platform_named(argc, argv)) {
+    if (const std::optional<std::string> missing = missing_display()) {
+      std::fprintf(stderr,
+                   "gorvane: %s; the window needs a display (gorvane --screenshot and gorvane-cli work without one)\n",
+                   missing->c_str());
+      return 2;
+    }
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Gorvane");
+  QGuiApplication::setDesktopFileName("gorvane");
   const StartOptions options = parse_command_line(QApplication::arguments());
 
   std::vector<std::string> problems;
   Settings settings = load_settings(options.settings_path, problems);
+  install_translation(application, settings.Language, problems);
   QString error;
   const std::optional<TextEncoding> encoding = start_encoding(options, settings, problems, error);
   if (!encoding) {
@@ -88,7 +155,7 @@ int run_app(int argc, char** argv) {
     return 2;
   }
   MainWindow window(settings, options.settings_path, *encoding);
-  const bool interactive = options.screenshot.isEmpty();
+  const bool interactive = options.screenshot.isEmpty() && !options.list_commands;
   if (interactive) {
     // The window first, so that what the start has to tell stands on it.
     window.show();
@@ -106,8 +173,13 @@ int run_app(int argc, char** argv) {
     return 1;
   }
   if (interactive) return QApplication::exec();
+  if (options.list_commands) {
+    print_utf8(options.json ? command_list_json(window) : command_list_text(window));
+    return 0;
+  }
   window.show();
   QApplication::processEvents();
+  if (!options.dialog.isEmpty()) return screenshot_dialog(options, settings, window);
   if (!window.grab().save(options.screenshot, "PNG")) {
     std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
     return 1;

@@ -1,8 +1,11 @@
 #pragma once
 
-// The application object: loads the settings, builds the main window, opens
-// the library named on the command line and runs the event loop, or renders
-// one picture of the window and exits (--screenshot).
+// The application object: loads the settings, installs the interface
+// language, builds the main window, opens the library named on the command
+// line and runs the event loop, or renders one picture of the window
+// (--screenshot) or lists its menu commands (--list-commands) and exits.
+// Without a display the window is not tried: the start says what is missing
+// and ends with status 2.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,9 @@ struct StartOptions {
   std::optional<QString> code_page;  // overrides the CodePage setting for this run
   QString screenshot;            // empty: run the window
   std::optional<QString> moves;  // a game from the empty board
+  bool list_commands = false;    // print the menu commands instead of running the window
+  bool json = false;             // ... as JSON
+  QString dialog;                // with screenshot: the dialog to render
 };
 
 // Reads the command line; --help and malformed options end the program with

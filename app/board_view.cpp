@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -12,6 +11,7 @@
 
 #include "app/command_table.h"
 #include "app/computation.h"
+#include "app/dialogs/edit_board_text_dialog.h"
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
@@ -259,10 +259,8 @@ void BoardView::edit_board_text(Square board_square) {
   position.changed = true;
   document_.restructured = true;
   emit libraryEdited();
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, "Gorvane-Edit Board Text", "", QLineEdit::Normal,
-                                             encoding_.decode(node->board_text()), &ok);
-  if (ok) node->set_text(encoding_.encode(text, 4));
+  EditBoardTextDialog dialog(encoding_.decode(node->board_text()), this);
+  if (dialog.exec() == QDialog::Accepted) node->set_text(encoding_.encode(dialog.text(), EditBoardTextDialog::kLength));
   document_.take_back();
 }
 

@@ -3,7 +3,9 @@
 // The workbench's commands: every menu item, accelerator, toolbar button and
 // board context-menu entry is a command id. The menus, the accelerators and
 // the context menu are built from these tables, so one id always carries the
-// same text and keys wherever it appears.
+// same text and keys wherever it appears. The Chinese texts are marked for
+// translation in the context "Menu"; menu_text() gives them in the interface
+// language.
 
 #include <span>
 #include <string_view>

@@ -1,13 +1,19 @@
 #include "app/library_commands.h"
 
 #include <QFileDialog>
+#include <QMetaObject>
 #include <QStatusBar>
 #include <array>
 #include <memory>
 #include <utility>
 
 #include "app/command_table.h"
-#include "app/library_dialogs.h"
+#include "app/dialogs/add_board_text_dialog.h"
+#include "app/dialogs/change_moves_dialog.h"
+#include "app/dialogs/find_move_dialog.h"
+#include "app/dialogs/find_text_dialog.h"
+#include "app/dialogs/insert_moves_dialog.h"
+#include "app/dialogs/replace_board_text_dialog.h"
 #include "app/main_window.h"
 #include "library/editing.h"
 #include "library/folder_merge.h"
@@ -70,29 +76,31 @@ void LibraryCommands::add_to(MainWindow& window, std::map<int, std::function<voi
   const Document& document = window.document();
   for (const auto& [id, kind] : kFinds) handlers[id] = [commands, kind] { commands->find(query_of(kind)); };
   handlers[kFindMoveNumber] = [commands, parent] {
-    if (const auto typed = ask_move_number(parent)) commands->find_move_number(*typed);
+    FindMoveDialog dialog(parent);
+    if (dialog.exec() == QDialog::Accepted) commands->find_move_number(dialog.move_number());
   };
   handlers[kFindComments] = [commands, parent] {
-    if (const auto asked = ask_text_to_find(parent)) commands->find_text(asked->text, asked->in_comment);
+    FindTextDialog dialog(parent);
+    if (dialog.exec() == QDialog::Accepted) commands->find_text(dialog.text(), dialog.in_comment());
   };
   handlers[kFindNext] = [commands] { commands->step_found(true); };
   handlers[kFindPrevious] = [commands] { commands->step_found(false); };
   for (const auto& [id, what] : kDeletions) handlers[id] = [commands, what] { commands->remove(what); };
   handlers[kAddBoardText] = [commands, parent] {
-    if (const auto a = ask_two_fields(parent, "Gorvane-Add Board Text", {"黑盘面标记", "", 1}, {"白盘面标记", "", 1}))
-      commands->add_board_texts(a->first, a->second);
+    AddBoardTextDialog dialog(parent);
+    if (dialog.exec() == QDialog::Accepted) commands->add_board_texts(dialog.black(), dialog.white());
   };
   handlers[kReplaceBoardText] = [commands, parent] {
-    if (const auto a = ask_two_fields(parent, "Gorvane-Replace Board Text", {"查找", "", 3}, {"替换", "", 3}, true))
-      commands->replace_board_texts(a->first, a->second);
+    ReplaceBoardTextDialog dialog(parent);
+    if (dialog.exec() == QDialog::Accepted) commands->replace_board_texts(dialog.find(), dialog.replacement());
   };
   handlers[kSwapMoves] = [commands, parent] {
-    if (const auto a = ask_two_fields(parent, "Gorvane-Change Moves", {"", "2", 4}, {"", "4", 4}))
-      commands->swap_moves(a->first, a->second);
+    ChangeMovesDialog dialog(parent);
+    if (dialog.exec() == QDialog::Accepted) commands->swap_moves(dialog.first(), dialog.second());
   };
   handlers[kInsertMove] = [commands, parent] {
-    if (const auto a = ask_two_fields(parent, "Gorvane-Insert Moves", {"", "A", 1}, {"", "15", 2}))
-      commands->insert_move(a->first, a->second);
+    InsertMovesDialog dialog(parent);
+    if (dialog.exec() == QDialog::Accepted) commands->insert_move(dialog.column(), dialog.row());
   };
   handlers[kSlimCurrent] = [commands] { commands->slim_current(); };
   handlers[kMergeFolder] = [commands, parent] {
@@ -122,14 +130,9 @@ void LibraryCommands::find(FindQuery query) {
   window_.set_info(text_of(found_message(query.kind, d.found.size())));
 }
 
-void LibraryCommands::find_move_number(const QString& typed) {
+void LibraryCommands::find_move_number(int move_number) {
   FindQuery query = query_of(FindKind::MoveNumber);
-  bool ok = true;
-  if (!typed.trimmed().isEmpty()) query.move_number = typed.trimmed().toInt(&ok);
-  if (!ok) {
-    status(QString("%1 is not a move number").arg(typed));
-    return;
-  }
+  query.move_number = move_number;
   find(query);
 }
 
@@ -199,11 +202,8 @@ void LibraryCommands::replace_board_texts(const QString& from, const QString& to
   window_.navigated();
 }
 
-void LibraryCommands::swap_moves(const QString& first, const QString& second) {
-  bool ok_a = false, ok_b = false;
-  const int a = first.trimmed().toInt(&ok_a), b = second.trimmed().toInt(&ok_b);
-  if (!ok_a || !ok_b) return;
-  switch (gorvane::swap_moves(window_.document().position, a, b)) {
+void LibraryCommands::swap_moves(int first, int second) {
+  switch (gorvane::swap_moves(window_.document().position, first, second)) {
     case SwapResult::Swapped: edited(false); break;
     case SwapResult::DuplicateChild: status("Not exchanged: a move would meet a sibling with the same move"); break;
     case SwapResult::OutOfRange:
@@ -212,12 +212,10 @@ void LibraryCommands::swap_moves(const QString& first, const QString& second) {
   window_.navigated();
 }
 
-void LibraryCommands::insert_move(const QString& column, const QString& row) {
-  bool ok = false;
-  const int r = row.trimmed().toInt(&ok);
+void LibraryCommands::insert_move(const QString& column, int row) {
   const QString letter = column.trimmed();
-  if (!ok || letter.size() != 1) return;
-  const std::optional<Square> sq = square_at(char(letter[0].toLatin1()), r);
+  if (letter.size() != 1) return;
+  const std::optional<Square> sq = square_at(char(letter[0].toLatin1()), row);
   if (!sq) return;
   switch (gorvane::insert_move(window_.document().position, *sq)) {
     case InsertResult::Inserted: edited(false); break;
@@ -242,15 +240,40 @@ void LibraryCommands::slim_current() {
 // --- Files ------------------------------------------------------------------------------
 
 void LibraryCommands::merge_folder(const QString& folder) {
+  // A folder may hold many files: they are read on the worker, the window
+  // naming each as it comes.
+  struct Merging {
+    explicit Merging(FolderMerge m) : merge(std::move(m)) {}
+    FolderMerge merge;
+    std::string error;
+    bool listed = false;
+  };
   Document& d = window_.document();
   const bool empty = !d.position.root().first_child;
-  FolderMerge merge(window_.default_code_page_, empty ? std::nullopt : std::optional(d.encoding.code_page()));
-  merge.on_file = [this](const std::filesystem::path& file) { status(text_of(file.filename().string())); };
-  std::string error;
-  if (!gorvane::merge_folder(d.position, folder.toStdString(), merge, error)) {
+  auto merging = std::make_shared<Merging>(
+      FolderMerge(window_.default_code_page_, empty ? std::nullopt : std::optional(d.encoding.code_page())));
+  MainWindow& window = window_;
+  merging->merge.on_file = [&window](const std::filesystem::path& file) {
+    const QString name = text_of(file.filename().string());
+    QMetaObject::invokeMethod(&window, [&window, name] { window.statusBar()->showMessage(name); },
+                              Qt::QueuedConnection);
+  };
+  window_.start_computation(
+      [&d, merging, path = folder.toStdString()](Computation::Control&) {
+        merging->listed = gorvane::merge_folder(d.position, path, merging->merge, merging->error);
+      },
+      [commands = *this, merging, folder]() mutable {
+        commands.folder_merged(folder, merging->listed, merging->error, merging->merge);
+      });
+}
+
+void LibraryCommands::folder_merged(const QString& folder, bool listed, const std::string& error,
+                                    FolderMerge& merge) {
+  if (!listed) {
     window_.tell("Gorvane", "Invalid file handle. Error", text_of(error));
     return;
   }
+  Document& d = window_.document();
   if (merge.library_page) d.encoding.set_code_page(*merge.library_page);
   if (!merge.merged.empty()) edited(false);
   window_.navigated();

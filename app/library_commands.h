@@ -13,6 +13,7 @@
 
 #include "library/deletions.h"
 #include "library/find.h"
+#include "library/folder_merge.h"
 
 namespace gorvane::app {
 
@@ -27,17 +28,18 @@ class LibraryCommands {
 
   // A find starts a new found list and shows its first entry.
   void find(FindQuery query);
-  void find_move_number(const QString& typed);  // empty: the ends of lines
+  void find_move_number(int move_number);  // kFindLeaves: the ends of lines
   void find_text(const QString& text, bool in_comment);
   void step_found(bool forward);
 
   void remove(Deletion what);
   void add_board_texts(const QString& black, const QString& white);
   void replace_board_texts(const QString& from, const QString& to);
-  void swap_moves(const QString& first, const QString& second);
-  void insert_move(const QString& column, const QString& row);
+  void swap_moves(int first, int second);
+  void insert_move(const QString& column, int row);
   void slim_current();
 
+  // On the worker; the library takes the files when it has ended.
   void merge_folder(const QString& folder);
   void save_found(const QString& file);
   void save_found_branches(const QString& folder);
@@ -46,6 +48,7 @@ class LibraryCommands {
   // A board-text character as typed: one byte in the library's code page,
   // zero for none; nothing, with the reason told, otherwise.
   std::optional<char> board_text_char(const QString& typed);
+  void folder_merged(const QString& folder, bool listed, const std::string& error, FolderMerge& merge);
   void edited(bool restructured);
   void status(const QString& text);
 

@@ -1,12 +1,6 @@
 #include "app/main_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QColorDialog>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -14,22 +8,16 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <cstdio>
 
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/comment_panel.h"
-#include "app/desktop_entry.h"
 #include "app/library_commands.h"
 #include "app/setting_values.h"
 #include "app/toolbar_icons.h"
+#include "app/translation.h"
 #include "automation/auto_run.h"
 #include "engine/notation.h"
-#include "library/forum_codes.h"
-#include "library/marks.h"
-#include "library/read_report.h"
-#include "library/text_codes.h"
-#include "library/tree_code.h"
 #include "search/gvvc3.h"
 
 namespace gorvane::app {
@@ -56,8 +44,6 @@ constexpr std::array<ToolbarEntry, 8> kToolbars = {{
     {"Solver", 144, &Settings::ViewToolBarSolv,
      {kVctSettings, kSolve, kBestMove, kScanThisPosition, kScanAllBranches, kStopAll}},
 }};
-
-constexpr const char* kRecordFiles = "Renju files (*.lib *.pos *.orc *.zjr *.sgf *.txt);;All files (*)";
 
 constexpr std::array kCheckButtons = {kWritableToggle, kStartToggle,   kMarkToggle,  kFaceUp,   kFaceRight,
                                       kFaceDown,       kFaceLeft,      kRotate180,   kFlipLeftRight, kFlip135,
@@ -145,12 +131,12 @@ void MainWindow::set_info(const QString& text) { comments_->set_text(CommentPane
 
 void MainWindow::build_menus() {
   for (const MenuEntry& menu : menus()) {
-    QMenu* bar_menu = menu.on_menu_bar ? menuBar()->addMenu(text_of(menu.title)) : nullptr;
+    QMenu* bar_menu = menu.on_menu_bar ? menuBar()->addMenu(menu_text(menu.title)) : nullptr;
     std::map<std::string_view, QMenu*> submenus;
     for (const CommandEntry& entry : menu.commands) {
       QAction*& action = actions_[entry.id];
       if (!action) {
-        action = new QAction(text_of(entry.text), this);
+        action = new QAction(menu_text(entry.text), this);
         QList<QKeySequence> keys;
         for (const QString& key : text_of(entry.keys).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
         action->setShortcuts(keys);
@@ -164,7 +150,7 @@ void MainWindow::build_menus() {
       QMenu* into = bar_menu;
       if (!entry.submenu.empty()) {
         auto [it, added] = submenus.try_emplace(entry.submenu, nullptr);
-        if (added) it->second = bar_menu->addMenu(text_of(entry.submenu));
+        if (added) it->second = bar_menu->addMenu(menu_text(entry.submenu));
         into = it->second;
       }
       into->addAction(action);
@@ -221,28 +207,19 @@ void MainWindow::build_status_bar() {
 }
 
 void MainWindow::build_handlers() {
+  build_navigation_handlers();
+  build_file_handlers();
+  build_edit_handlers();
+  build_code_handlers();
+  build_view_handlers();
+  build_computation_handlers();
+  build_debug_handlers();
+  LibraryCommands::add_to(*this, guarded_);
+}
+
+void MainWindow::build_navigation_handlers() {
   auto nav = [this](auto step) { return [this, step] { step(document_.position); navigated(); }; };
-  auto shift = [this](int rows, int columns) {
-    return [this, rows, columns] {
-      if (document_.position.shift(rows, columns)) {
-        document_.position.changed = true;
-        library_edited();
-      }
-      navigated();
-    };
-  };
-  guarded_ = {
-      {kNewFile, [this] { new_library(); }},
-      {kOpenFile, [this] { open_dialog(); }},
-      {kMergeFile, [this] { merge_dialog(); }},
-      {kSave, [this] { save(); }},
-      {kSaveAs, [this] { save_as(); }},
-      {kSaveBranchAs, [this] { save_branch_as(); }},
-      {kExit, [this] { close(); }},
-      {kPass, [this] { if (document_.pass()) library_edited(); navigated(); }},
-      {kStopPoint, [] {}},
-      {kStopParent, [] {}},
-      {kStopAll, [] {}},
+  guarded_.insert({
       {kFirstMove, nav([](PositionState& p) { p.first_move(); })},
       {kPreviousBranch, nav([](PositionState& p) { p.previous_branch(); })},
       {kBackMove, nav([](PositionState& p) { p.previous_move(); })},
@@ -263,82 +240,16 @@ void MainWindow::build_handlers() {
       {kFaceRight, nav([](PositionState& p) { p.face(1); })},
       {kFaceDown, nav([](PositionState& p) { p.face(2); })},
       {kFaceLeft, nav([](PositionState& p) { p.face(3); })},
-      {kWritableToggle, [this] { set_writable(actions_.at(kWritableToggle)->isChecked()); }},
-      {kStartToggle, [this] {
-         document_.position.current->set(kStartFlag, actions_.at(kStartToggle)->isChecked());
-         library_edited();
-       }},
-      {kMarkToggle, [this] {
-         document_.position.current->set(kMarkFlag, actions_.at(kMarkToggle)->isChecked());
-         library_edited();
-       }},
-      {kAssociateFiles, [this] { associate_files(); }},
-      {kBoardColour, [this] { choose_colour(&Settings::BoardRGB, false); }},
-      {kBackgroundColour, [this] { choose_colour(&Settings::BoardBackGroundRGB, true); }},
-      {kVcfBackgroundColour, [this] { choose_colour(&Settings::VCF_BackGroundRGB, false); }},
-      {kVcfFontColour, [this] { choose_colour(&Settings::VCF_FontRGB, false); }},
-      {kFontBoardText, [this] { choose_font(&Settings::FontBoardText); }},
-      {kFontStoneNum, [this] { choose_font(&Settings::FontStoneNum); }},
-      {kFontCoord, [this] { choose_font(&Settings::FontCoord); }},
-      {kCopyLine, [this] { QApplication::clipboard()->setText(text_of(encode_renju2002(document_.position.moves))); }},
-      {kPasteLine, [this] {
-         std::string error;
-         ReadReport report;
-         if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), report, error))
-           library_edited();
-         else
-           tell("Info", QString("The clipboard holds no RENJU2002 code: %1").arg(text_of(error)), {});
-         tell_report("The clipboard's code", report);
-         navigated();
-       }},
-      {32948, [this] { show_code(renlib_applet(document_.position.moves)); }},
-      {32952, [this] { show_code(renlib_ubb(document_.position.moves)); }},
-      {32951, [this] { show_code(rena_ubb(encode_tree_code(*document_.position.current, document_.position.moves))); }},
-      {32891, [this] { show_code(encode_renju2002(document_.position.moves)); }},
-      {33168, [this] { show_code(move_number_list(document_.position.moves)); }},
-      {32892, [this] { input_code(CodeKind::Renju2002); }},
-      {32953, [this] { input_code(CodeKind::Rena); }},
-      {33167, [this] { input_code(CodeKind::MoveNumbers); }},
-      {33072, [this] { score(&GVVC3::ScoreDefendMoves); }},
-      {33121, [this] { score(&GVVC3::GetSquareScores); }},
-      // Commands that by design do nothing but redraw.
-      {32989, [this] { board_->update(); }},
-      {33169, [this] { board_->update(); }},
-      {32897, [this] { board_->update(); }},
-      {33108, [this] { board_->update(); }},
-      {33109, [this] { board_->update(); }},
-      {33065, [this] { collect(&GVVC3::CollectVcfDefendMoves); }},
-      {33066, [this] { collect(&GVVC3::CollectVcfDefendArea); }},
-      {32887, [this] { collect(&GVVC3::CollectVc2DefendMoves); }},
-      {32884, [this] { collect(&GVVC3::CollectVctAttackMoves); }},
-      {32992, [this] { collect(&GVVC3::CollectHiddenFourMoves); }},
-      {33044, [this] { collect(&GVVC3::CollectHiddenThreeMoves); }},
-      {33039, [this] { collect(&GVVC3::CollectWhiteForbiddenAttacks); }},
-      {33041, [this] { collect(&GVVC3::CollectBlackUnforbidMoves); }},
-      {33048, [this] { collect(&GVVC3::CollectGoodMoves); }},
-      {33063, [this] { collect(&GVVC3::CollectVctDefendMoves); }},
-      {33064, [this] { collect(&GVVC3::CollectVctDefendArea); }},
-      {kShiftLeft, shift(0, -1)},
-      {kShiftRight, shift(0, 1)},
-      {kShiftUp, shift(-1, 0)},
-      {kShiftDown, shift(1, 0)},
-  };
-  build_computation_handlers();
-  LibraryCommands::add_to(*this, guarded_);
-  toggles_ = {
-      {kBoardCoord, &Settings::ViewBoardCoord},      {kBoardLines, &Settings::ViewBoardLines},
-      {kBoardStones, &Settings::ViewBoardStones},    {kBoardEdges, &Settings::ViewBoardEdges},
-      {kBoardHearts, &Settings::ViewBoardHearts},    {kBoardStoneNum, &Settings::ViewBoardStoneNum},
-      {kCommentTitle, &Settings::ViewCommentTitle},  {kCommentBody, &Settings::ViewCommentBody},
-      {kCommentInfo, &Settings::ViewCommentInfo},    {kCommentPanel, &Settings::ViewComment},
-      {kToolBarFile, &Settings::ViewToolBarFile},    {kToolBarEdit, &Settings::ViewToolBarEdit},
-      {kToolBarMove, &Settings::ViewToolBarMove},    {kToolBarNavi, &Settings::ViewToolBarNavi},
-      {kToolBarSolv, &Settings::ViewToolBarSolv},    {kToolBarFind, &Settings::ViewToolBarFind},
-      {kToolBarTran, &Settings::ViewToolBarTran},    {kTopmostWindow, &Settings::ViewTopestWindow},
-      {kDrawMoveValue, &Settings::DrawMoveValue},
-  };
-  for (const Toggle& t : toggles_) unguarded_[t.id] = [this, t] { toggle(t); };
-  unguarded_[kFontEditBox] = [this] { choose_font(&Settings::FontEditBox); };
+  });
+}
+
+void MainWindow::apply_view_settings() {
+  for (std::size_t band = 0; band < kToolbars.size(); ++band)
+    toolbars_[band]->setVisible(!kToolbars[band].shown || settings_.*kToolbars[band].shown != 0);
+  comments_->apply_settings();
+  comments_->setVisible(settings_.ViewComment != 0);
+  splitter_->setSizes(splitter_shares(settings_.nVSplitterPosRatio));
+  board_->update();
 }
 
 // --- Dispatch -----------------------------------------------------------------
@@ -432,278 +343,6 @@ void MainWindow::set_writable(bool writable) {
   actions_.at(kMarkToggle)->setEnabled(writable);
   for (QAction* menu : menuBar()->actions()) menu->setEnabled(writable);
   set_status(1, writable ? " Writable" : "Read only");
-}
-
-// --- Files ------------------------------------------------------------------------
-
-bool MainWindow::open_library(const QString& path, QString* error_text) {
-  Document opened;
-  opened.position.view = document_.position.view;
-  opened.position.inverse_view = document_.position.inverse_view;
-  opened.position.direction = document_.position.direction;
-  ReadReport report;
-  std::string error;
-  if (!opened.open(path.toStdString(), default_code_page_, report, error)) {
-    if (error_text) *error_text = text_of(error);
-    else tell("Info", text_of(error), {});
-    return false;
-  }
-  take_opened(opened);
-  navigated();
-  if (!error_text) {
-    tell_report(path, report);
-  } else {
-    for (const std::string& problem : report.problems)
-      std::fprintf(stderr, "gorvane: warning: %s: %s\n", qPrintable(path), problem.c_str());
-  }
-  return true;
-}
-
-void MainWindow::take_opened(Document& opened) {
-  document_.position = std::move(opened.position);
-  // The backup counter runs over the whole session, whatever file is open.
-  document_.file.name = opened.file.name;
-  document_.encoding.set_code_page(opened.encoding.code_page());
-  document_.restructured = false;
-  document_.found.clear();
-  document_.clear_result();
-  actions_.at(kSave)->setEnabled(true);
-}
-
-void MainWindow::tell_report(const QString& path, const ReadReport& report) {
-  if (report.clean()) return;
-  QStringList problems;
-  for (const std::string& problem : report.problems) problems << text_of(problem);
-  tell("Info", QString("%1 was not read whole; the library holds what could be read (see the details).").arg(path),
-       problems.join('\n'));
-}
-
-bool MainWindow::set_code_page(const QString& name) {
-  std::string error;
-  const std::optional<CodePage> code_page = CodePage::named(name.trimmed().toStdString(), error);
-  if (!code_page) {
-    tell("Info", text_of(error), {});
-    return false;
-  }
-  document_.encoding.set_code_page(*code_page);
-  comments_->redecode();
-  refresh();
-  return true;
-}
-
-void MainWindow::choose_code_page() {
-  static const QStringList kCommon = {"GB18030", "UTF-8", "BIG5", "WINDOWS-1252", "WINDOWS-1251", "SHIFT_JIS",
-                                      "EUC-KR"};
-  bool ok = false;
-  const QString current = text_of(document_.encoding.code_page().name());
-  const QString name = QInputDialog::getItem(this, "Code page",
-                                             "Read the library's comments and board texts as:", kCommon,
-                                             std::max<int>(0, int(kCommon.indexOf(current))), true, &ok);
-  if (ok) set_code_page(name);
-}
-
-bool MainWindow::play_moves(const QString& moves) {
-  const MoveList list = parse_moves(moves.toStdString());
-  bool played = list.ok();
-  for (const Square sq : list.moves) played = played && document_.position.play_square(sq);
-  if (document_.position.changed) library_edited();
-  navigated();
-  return played;
-}
-
-bool MainWindow::save_first() {
-  if (!document_.asks_to_save()) return true;
-  const auto answer = ask("Do you want to save the file?");
-  return answer == QMessageBox::No || (answer == QMessageBox::Yes && save());
-}
-
-void MainWindow::new_library() {
-  if (!save_first()) return;
-  gorvane::new_library(document_.position, document_.file);
-  document_.encoding.set_code_page(default_code_page_);
-  document_.restructured = false;
-  document_.found.clear();
-  navigated();
-}
-
-void MainWindow::open_dialog() {
-  if (!save_first()) return;
-  const QString path = QFileDialog::getOpenFileName(this, "Open", {}, kRecordFiles);
-  if (!path.isEmpty()) open_in_background(path);
-}
-
-void MainWindow::open_in_background(const QString& path) {
-  // The worker reads into a document of its own; the window keeps showing
-  // the old library until the new one takes its place.
-  struct Opening {
-    Document document;
-    ReadReport report;
-    std::string error;
-    bool read = false;
-  };
-  auto opening = std::make_shared<Opening>();
-  opening->document.position.view = document_.position.view;
-  opening->document.position.inverse_view = document_.position.inverse_view;
-  opening->document.position.direction = document_.position.direction;
-  start_computation(
-      [opening, file = path.toStdString(), code_page = default_code_page_](Computation::Control&) {
-        opening->read = opening->document.open(file, code_page, opening->report, opening->error);
-      },
-      [this, opening, path] {
-        if (!opening->read) {
-          tell("Info", text_of(opening->error), {});
-          return;
-        }
-        take_opened(opening->document);
-        tell_report(path, opening->report);
-      });
-}
-
-void MainWindow::merge_dialog() {
-  const QString path = QFileDialog::getOpenFileName(this, "Merge", {}, kRecordFiles);
-  if (!path.isEmpty()) merge_library(path);
-}
-
-bool MainWindow::merge_library(const QString& path) {
-  ReadReport report;
-  std::string error;
-  // Into an empty library the file brings its own code page; into one with
-  // text, its text is written in the library's.
-  const bool empty = !document_.position.root().first_child;
-  const bool read = empty ? merge_file(document_.position, path.toStdString(), report, error)
-                          : merge_file(document_.position, path.toStdString(), document_.encoding.code_page(),
-                                       default_code_page_, report, error);
-  if (!read) {
-    tell("Info", text_of(error), {});
-    return false;
-  }
-  if (empty) document_.encoding.set_code_page(detect_code_page(document_.position.root(), default_code_page_));
-  document_.position.changed = true;
-  library_edited();
-  navigated();
-  tell_report(path, report);
-  return true;
-}
-
-bool MainWindow::save() {
-  if (document_.file.name.empty()) {
-    save_as();
-    return !document_.modified();
-  }
-  std::string error;
-  if (!gorvane::save(document_.position, document_.file, error)) {
-    tell("Info", QString("The library was not saved: %1").arg(text_of(error)), {});
-    return false;
-  }
-  document_.position.changed = false;
-  actions_.at(kSave)->setEnabled(false);
-  set_info(QString("Saved in %1").arg(text_of(document_.file.name.string())));
-  return true;
-}
-
-void MainWindow::save_as() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save As", {}, "Renju library (*.lib);;Position (*.pos)");
-  if (!path.isEmpty()) save_to(path);
-}
-
-bool MainWindow::save_to(const QString& path) {
-  std::string error;
-  if (!gorvane::save_as(document_.position, document_.file, path.toStdString(), error)) {
-    tell("Info", QString("The library was not saved: %1").arg(text_of(error)), {});
-    return false;
-  }
-  document_.position.changed = false;
-  document_.restructured = false;
-  actions_.at(kSave)->setEnabled(false);
-  refresh();
-  return true;
-}
-
-void MainWindow::save_branch_as() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save Branch As", {}, "Renju library (*.lib)");
-  if (path.isEmpty()) return;
-  std::string error;
-  if (!gorvane::save_branch_as(*document_.position.current, path.toStdString(), error))
-    tell("Info", QString("The branch was not saved: %1").arg(text_of(error)), {});
-}
-
-// --- Settings -----------------------------------------------------------------------
-
-void MainWindow::persist_settings() {
-  std::string error;
-  if (!save_settings(settings_, settings_path_, error))
-    statusBar()->showMessage(QString("The settings were not saved: %1").arg(text_of(error)));
-}
-
-void MainWindow::apply_view_settings() {
-  for (std::size_t band = 0; band < kToolbars.size(); ++band)
-    toolbars_[band]->setVisible(!kToolbars[band].shown || settings_.*kToolbars[band].shown != 0);
-  comments_->apply_settings();
-  comments_->setVisible(settings_.ViewComment != 0);
-  splitter_->setSizes(splitter_shares(settings_.nVSplitterPosRatio));
-  board_->update();
-}
-
-void MainWindow::toggle(const Toggle& t) {
-  const bool on = settings_.*t.member == 0;
-  settings_.*t.member = on ? 1 : 0;
-  actions_.at(t.id)->setChecked(on);
-  if (t.id == kCommentPanel) settings_.nVSplitterPosRatio = on ? 700 : 1024;
-  if (t.id == kTopmostWindow) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    show();
-  }
-  apply_view_settings();
-  if (t.id == kDrawMoveValue) refresh();
-  persist_settings();
-}
-
-void MainWindow::choose_colour(std::uint32_t Settings::*member, bool board_background) {
-  const QColor chosen = QColorDialog::getColor(colour_from_setting(settings_.*member), this);
-  if (!chosen.isValid()) return;
-  settings_.*member = colour_setting(chosen);
-  if (board_background) board_->set_background_chosen(true);
-  board_->update();
-  persist_settings();
-}
-
-void MainWindow::choose_font(std::string Settings::*member) {
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, font_from_setting(settings_.*member), this);
-  if (!ok) return;
-  settings_.*member = font_setting(font);
-  comments_->apply_settings();
-  board_->update();
-  persist_settings();
-}
-
-void MainWindow::associate_files() {
-  const bool ok = associate_library_files(QApplication::applicationFilePath().toStdString(), user_data_home());
-  set_info(ok ? "Library files open with Gorvane" : "The file association could not be written");
-}
-
-// --- Forum codes ----------------------------------------------------------------------
-
-void MainWindow::show_code(const std::string& code) {
-  QInputDialog::getMultiLineText(this, "Gorvane - Text Edit", "", text_of(code));
-}
-
-void MainWindow::input_code(CodeKind kind) {
-  bool ok = false;
-  const QString text = QInputDialog::getMultiLineText(this, "Gorvane - Text Edit", "", {}, &ok);
-  if (!ok) return;
-  std::string error;
-  ReadReport report;
-  const std::string code = text.toStdString();
-  PositionState& position = document_.position;
-  const bool read = kind == CodeKind::Renju2002 ? input_renju2002(position, code, report, error)
-                    : kind == CodeKind::Rena    ? input_tree_code(position, code, report, error)
-                                                : input_move_numbers(position, code, report, error);
-  if (read) library_edited();
-  else if (error == "The file is too big") tell("error", text_of(error), {});
-  else tell("Info", QString("The code was not read: %1").arg(text_of(error)), {});
-  tell_report("The code", report);
-  navigated();
 }
 
 // --- Window events ------------------------------------------------------------------

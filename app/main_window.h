@@ -15,10 +15,12 @@
 #include <memory>
 
 #include "app/computation.h"
+#include "app/dialogs/view_foul_dialog.h"
 #include "app/document.h"
 #include "app/text_encoding.h"
 #include "engine/settings.h"
 #include "engine/threats.h"
+#include "library/forum_codes.h"
 #include "library/read_report.h"
 
 class QLabel;
@@ -63,9 +65,11 @@ class MainWindow : public QMainWindow {
   // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
   bool play_moves(const QString& moves);
 
-  // Merge and Save As for a file already chosen; false, with the reason
-  // told, when nothing was read or written.
-  bool merge_library(const QString& path);
+  // Merges the files in turn, as a computation; what could not be read is
+  // told when it has ended.
+  void merge_in_background(const QStringList& paths);
+  // Save As for a file already chosen; false, with the reason told, when
+  // nothing was written.
   bool save_to(const QString& path);
   // Reads the open library's text in another code page; its bytes stay as
   // they are. False, with the reason told, for an unknown code page.
@@ -84,6 +88,10 @@ class MainWindow : public QMainWindow {
   QAction* action(int id) const;
   QString status_text(int pane) const;
   const Settings& settings() const { return settings_; }
+  // The View Foul choice and the Rena applet's options, kept for the next
+  // opening of their dialogs.
+  const FoulView& foul_view() const { return foul_view_; }
+  const RenaAppletOptions& rena_options() const { return rena_options_; }
 
   Ask ask;
   Tell tell;
@@ -106,21 +114,30 @@ class MainWindow : public QMainWindow {
   void build_menus();
   void build_toolbars();
   void build_status_bar();
+  // The handlers by menu, each group in the file of its area.
   void build_handlers();
-  void apply_view_settings();
+  void build_navigation_handlers();
+  void build_file_handlers();
+  void build_edit_handlers();
+  void build_code_handlers();
+  void build_view_handlers();
+  void build_computation_handlers();
+  void build_debug_handlers();
+
+  // Position and library state.
   // The check buttons from the node's flags, the writable switch and the view.
   void update_check_buttons();
   void set_writable(bool writable);
   void library_edited();
   void navigated();
-  void persist_settings();
+  void set_status(int pane, const QString& text);
+  void set_info(const QString& text);
+
+  // Files.
   // What a reader of path went past, told at once.
   void tell_report(const QString& path, const ReadReport& report);
   void take_opened(Document& opened);
   void choose_code_page();
-  void set_status(int pane, const QString& text);
-  void set_info(const QString& text);
-
   bool save_first();  // false when the user cancels or the save fails
   void new_library();
   void open_dialog();
@@ -128,27 +145,43 @@ class MainWindow : public QMainWindow {
   bool save();
   void save_as();
   void save_branch_as();
+  void associate_files();
+
+  // Settings and view.
+  void persist_settings();
+  void apply_view_settings();
+  // After a dialog changed settings the menus show too.
+  void settings_changed();
   void choose_colour(std::uint32_t Settings::*member, bool board_background);
   void choose_font(std::string Settings::*member);
   void toggle(const Toggle& toggle);
+  void view_foul();
+  void vcf_settings();
+
+  // Forum codes and the text codes typed in.
   void show_code(const std::string& code);
   enum class CodeKind { Renju2002, Rena, MoveNumbers };
   void input_code(CodeKind kind);
-  void associate_files();
+  void paste_line();
+  void rena_applet_code();
 
-  void build_computation_handlers();
+  // Computations and the debug lists.
   GVVC3& solver();
   // A stop command goes to the run, or to the solver's search.
   void pass_stop_on(StopRequest request);
   void run_search(int mode);
   void next_best_move();
+  void test_best_move();
   void run_auto(AutoCommand command);
   void save_from_worker();
   void show_run_progress();
   void collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&));
+  void show_collected(const MOVESET& points);
   void score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&));
   void search_finished();
   void show_scores();
+  void show_class_sizes();
+  void write_intermediate_records();
 
   Settings& settings_;
   std::filesystem::path settings_path_;
@@ -171,7 +204,8 @@ class MainWindow : public QMainWindow {
   std::map<int, std::function<void()>> guarded_;    // dropped while busy
   std::map<int, std::function<void()>> unguarded_;  // the window's own: always
   std::vector<Toggle> toggles_;
-  bool background_chosen_ = false;
+  FoulView foul_view_;
+  RenaAppletOptions rena_options_;
 };
 
 }  // namespace gorvane::app

@@ -1,16 +1,25 @@
 // The main window's computations: the best-move commands, the AutoAddMove
-// commands with Trim and Slim All, the debug lists and the scores.
+// commands with Trim and Slim All; and the Debug menu: the lists, the
+// scores, the record sizes and the solver's intermediate records.
 
+#include <QFileDialog>
 #include <QMetaObject>
 #include <QStatusBar>
 
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/comment_panel.h"
+#include "app/dialogs/text_edit_dialog.h"
 #include "app/main_window.h"
 #include "automation/auto_run.h"
+#include "automation/markers.h"
+#include "engine/board.h"
+#include "engine/hash_table.h"
 #include "engine/notation.h"
 #include "library/deletions.h"
+#include "library/library_file.h"
+#include "library/marks.h"
+#include "library/state_list.h"
 #include "search/gvvc3.h"
 
 namespace gorvane::app {
@@ -32,18 +41,37 @@ constexpr std::array<std::pair<int, AutoCommand>, 12> kAutoCommands = {{
     {32895, AutoCommand::SlimAll},
 }};
 
+enum : int {
+  kTestBestMove = 33062,
+  kClassSizes = 32979,
+  kClearIntermediate = 32990,
+  kWriteIntermediate = 32991,
+  kGoodThrees = 32988,
+  kGoodFours = 32989,
+  kRemoveSpecialMove = 32897,
+  kNotDefences = 33108,
+  kAllNotDefences = 33109,
+};
+
+// Games of this many moves end drawn.
+constexpr int kDrawnGameLength = 120;
+
 // Runs go at idle priority, whatever ThreadPriority says: they last hours.
 constexpr int kIdlePriority = 0;
 
 }  // namespace
 
 void MainWindow::build_computation_handlers() {
+  // The dispatcher passes the stop commands on while a computation runs;
+  // otherwise they change nothing.
+  for (int stop : {kStopAll, kStopParent, kStopPoint}) guarded_[stop] = [] {};
   guarded_[kBestMove] = [this] {
     solver().excluded.clear();
     run_search(kModeBestMove);
   };
   guarded_[kNextBestMove] = [this] { next_best_move(); };
   guarded_[kSolve] = [this] { run_search(kModeSolve); };
+  guarded_[kTestBestMove] = [this] { test_best_move(); };
   for (const auto& [id, command] : kAutoCommands) guarded_[id] = [this, command] { run_auto(command); };
 }
 
@@ -94,6 +122,54 @@ void MainWindow::next_best_move() {
   s.excluded.push(taken);
   navigated();
   run_search(kModeBestMove);
+}
+
+void MainWindow::test_best_move() {
+  document_.clear_result();
+  // The search takes its budgets from VC2SecondTime and OppoVC2SecondTime.
+  GVVC3& s = solver();
+  s.configure(settings_);
+  s.time_limit_ms = std::int64_t(settings_.VC2SecondTime) * 1000;
+  // The moves the library knows to lose are not played again.
+  const BoardMarks marks = BoardMarks::from(settings_);
+  s.excluded.clear();
+  for (const tree* child = document_.position.current->first_child; child; child = child->next_sibling)
+    if (marks.has_lose_mark(*child)) s.excluded.push(child->move);
+  struct Reply {
+    int move = 0;
+    int flag = kNothingProved;
+  };
+  auto reply = std::make_shared<Reply>();
+  start_computation(
+      [this, &s, reply](Computation::Control&) {
+        MOVESET out;
+        reply->move = s.TestBestMove(document_.position.moves, out);
+        reply->flag = s.result_flag();
+      },
+      [this, reply, marks] {
+        PositionState& p = document_.position;
+        const Square m = Square(reply->move > 0 ? reply->move : 0);
+        if (!on_board(m) || !p.play_square(m)) {
+          set_info(tr("No move"));
+          return;
+        }
+        // The reply carries what the search found out about it.
+        tree& node = *p.current;
+        if (reply->flag == kEveryDefenceLoses) {
+          node.set_comment("lose");
+          set_mark(node, marks.lose_for_mover(node));
+        } else if (reply->flag == kWinFound) {
+          node.set_comment("win");
+          set_mark(node, marks.win_for_mover(node));
+        } else if (p.moves.count < kDrawnGameLength) {
+          set_mark(node, settings_.BoardTextDraw);
+        } else {
+          node.set_comment("draw");
+        }
+        p.changed = true;
+        library_edited();
+        set_info(text_of(square_name(m)).toUpper());
+      });
 }
 
 void MainWindow::run_auto(AutoCommand command) {
@@ -171,10 +247,68 @@ void MainWindow::score(int (GVVC3::*scorer)(const MOVESET&, SquareScores&)) {
 void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
   MOVESET out;
   (solver().*collector)(document_.position.moves, out);
+  show_collected(out);
+}
+
+void MainWindow::show_collected(const MOVESET& points) {
   document_.marked_points.clear();
-  for (int i = 0; i < out.count; ++i) document_.marked_points.push_back(Square(out[i]));
-  set_info(QString("%1 points").arg(out.count));
+  for (int i = 0; i < points.count; ++i) document_.marked_points.push_back(Square(points[i]));
+  set_info(QString("%1 points").arg(points.count));
   board_->update();
+}
+
+void MainWindow::build_debug_handlers() {
+  guarded_.insert({
+      {33065, [this] { collect(&GVVC3::CollectVcfDefendMoves); }},
+      {33066, [this] { collect(&GVVC3::CollectVcfDefendArea); }},
+      {32887, [this] { collect(&GVVC3::CollectVc2DefendMoves); }},
+      {32884, [this] { collect(&GVVC3::CollectVctAttackMoves); }},
+      {32992, [this] { collect(&GVVC3::CollectHiddenFourMoves); }},
+      {33044, [this] { collect(&GVVC3::CollectHiddenThreeMoves); }},
+      {33039, [this] { collect(&GVVC3::CollectWhiteForbiddenAttacks); }},
+      {33041, [this] { collect(&GVVC3::CollectBlackUnforbidMoves); }},
+      {33048, [this] { collect(&GVVC3::CollectGoodMoves); }},
+      {33063, [this] { collect(&GVVC3::CollectVctDefendMoves); }},
+      {33064, [this] { collect(&GVVC3::CollectVctDefendArea); }},
+      {33072, [this] { score(&GVVC3::ScoreDefendMoves); }},
+      {33121, [this] { score(&GVVC3::GetSquareScores); }},
+      // Good threes have no generator: the list is empty.
+      {kGoodThrees, [this] { show_collected(MOVESET{}); }},
+      {kClearIntermediate, [this] {
+         solver().clear_record_trees();
+         set_info(tr("The intermediate records are cleared"));
+       }},
+      {kWriteIntermediate, [this] { write_intermediate_records(); }},
+      // Commands that by design do nothing but redraw.
+      {kGoodFours, [this] { board_->update(); }},
+      {kRemoveSpecialMove, [this] { board_->update(); }},
+      {kNotDefences, [this] { board_->update(); }},
+      {kAllNotDefences, [this] { board_->update(); }},
+  });
+  unguarded_[kClassSizes] = [this] { show_class_sizes(); };
+}
+
+void MainWindow::show_class_sizes() {
+  struct Record {
+    const char* name;
+    std::size_t size;
+  };
+  const Record records[] = {
+      {"Point", sizeof(Point)},          {"state", sizeof(state)},         {"tree", sizeof(tree)},
+      {"VC4HashItem", sizeof(VC4HashItem)}, {"BMHashItem", sizeof(BMHashItem)}, {"MOVESET", sizeof(MOVESET)},
+      {"GVVC3", sizeof(GVVC3)},
+  };
+  QString text;
+  for (const Record& r : records) text += QString::asprintf("%s size is %d\r\n", r.name, int(r.size));
+  TextEditDialog(text, this).exec();
+}
+
+void MainWindow::write_intermediate_records() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), {}, "lib files (*.lib)");
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!gorvane::save_branch_as(solver().record_tree(1), path.toStdString(), error))
+    tell("Info", tr("The intermediate records were not saved: %1").arg(text_of(error)), {});
 }
 
 }  // namespace gorvane::app

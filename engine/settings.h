@@ -103,6 +103,9 @@ struct Settings {
   // UTF-8 (an iconv name: GB18030 for most Chinese libraries, WINDOWS-1252
   // for many European ones).
   std::string CodePage{"GB18030"};
+  // The workbench's interface language: "zh" (the menus' Chinese as
+  // written), "en", or empty to follow the user's locale.
+  std::string Language;
   std::int32_t ThreadPriority = 0;
   std::int32_t ViewTopestWindow = 0;
   std::int32_t ViewToolBarFile = 1;
@@ -229,6 +232,7 @@ inline constexpr auto kSettingFields = std::to_array<SettingField>({
     {"FontCoord", &Settings::FontCoord},
     {"FontEditBox", &Settings::FontEditBox},
     {"CodePage", &Settings::CodePage},
+    {"Language", &Settings::Language},
     {"ThreadPriority", &Settings::ThreadPriority},
     {"ViewTopestWindow", &Settings::ViewTopestWindow},
     {"ViewToolBarFile", &Settings::ViewToolBarFile},

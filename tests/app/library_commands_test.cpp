@@ -98,7 +98,7 @@ class LibraryCommandsTest : public QObject {
   void a_folder_that_cannot_be_listed_is_told() {
     LibraryCommands commands(*window_);
     commands.merge_folder(dir_.filePath("absent"));
-    QCOMPARE(told_.size(), 1);
+    QTRY_COMPARE(told_.size(), 1);
     QVERIFY(told_[0].startsWith("Gorvane|Invalid file handle. Error|"));
 
     tree line;
@@ -108,8 +108,8 @@ class LibraryCommandsTest : public QObject {
     QVERIFY(QDir(dir_.path()).mkpath("folder")
             && (std::ofstream(dir_.filePath("folder/a.lib").toStdString(), std::ios::binary) << bytes));
     commands.merge_folder(dir_.filePath("folder"));
+    QTRY_COMPARE(window_->statusBar()->currentMessage(), QString("Done!"));
     QCOMPARE(told_.size(), 1);
-    QCOMPARE(window_->statusBar()->currentMessage(), QString("Done!"));
     QCOMPARE(root().first_child->first_child->move, sq("i9"));
     QVERIFY(window_->document().edited());
   }

@@ -580,8 +580,9 @@ class WorkbenchTest : public QObject {
     window_->open_in_background(QString::fromStdString(half));
     QTRY_COMPARE(told_.size(), 1);
     QVERIFY(told_[0].contains("half.lib") && told_[0].contains("ends inside"));
-    QVERIFY(window_->merge_library(QString::fromStdString(half)));
-    QCOMPARE(told_.size(), 2);
+    window_->merge_in_background({QString::fromStdString(half)});
+    QTRY_COMPARE(told_.size(), 2);
+    QVERIFY(window_->document().edited());
 
     QApplication::clipboard()->setText("8877zz");
     window_->dispatch(kPasteLine);
@@ -612,10 +613,11 @@ class WorkbenchTest : public QObject {
     QVERIFY(desktop.open(QIODevice::ReadOnly));
     const QByteArray entry = desktop.readAll();
     QVERIFY(entry.contains("Exec=\"/opt/gorvane/gorvane\" %f\n"));
-    QVERIFY(entry.contains("MimeType=application/x-gorvane-library;\n"));
-    QFile mime(QString::fromStdString((home / "mime" / "packages" / "gorvane-lib.xml").string()));
+    QVERIFY(entry.contains("MimeType=application/x-renlib;\n"));
+    QFile mime(QString::fromStdString((home / "mime" / "packages" / "gorvane.xml").string()));
     QVERIFY(mime.open(QIODevice::ReadOnly));
     QVERIFY(mime.readAll().contains("<glob pattern=\"*.lib\"/>"));
+    QVERIFY(std::filesystem::exists(home / "icons" / "hicolor" / "scalable" / "apps" / "gorvane.svg"));
   }
 
   void geometry_of_a_client_area_data() {

@@ -1,0 +1,96 @@
+// The main window's Forum menu: the forum codes of the line and its subtree
+// shown in the Text Edit window or put on the clipboard, and the codes typed
+// or pasted in.
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "app/command_table.h"
+#include "app/dialogs/rena_code_dialog.h"
+#include "app/dialogs/text_edit_dialog.h"
+#include "app/main_window.h"
+#include "library/text_codes.h"
+#include "library/tree_code.h"
+
+namespace gorvane::app {
+namespace {
+
+enum : int {
+  kRenaApplet = 32946,
+  kRenaUbb = 32951,
+  kRenlibApplet = 32948,
+  kRenlibUbb = 32952,
+  kRenju2002Code = 32891,
+  kNumbers = 33168,
+  kInputRenju2002 = 32892,
+  kInputRena = 32953,
+  kInputNumbers = 33167,
+};
+
+}  // namespace
+
+void MainWindow::build_code_handlers() {
+  // Each code of the current line, or of the current node's subtree.
+  const auto code_of = [this](std::string (*code)(const MOVESET&)) {
+    return [this, code] { show_code(code(document_.position.moves)); };
+  };
+  guarded_.insert({
+      {kRenaApplet, [this] { rena_applet_code(); }},
+      {kRenaUbb, [this] { show_code(rena_ubb(encode_tree_code(*document_.position.current, document_.position.moves))); }},
+      {kRenlibApplet, code_of(renlib_applet)},
+      {kRenlibUbb, code_of(renlib_ubb)},
+      {kRenju2002Code, code_of(encode_renju2002)},
+      {kNumbers, code_of(move_number_list)},
+      {kCopyLine, [this] { QApplication::clipboard()->setText(text_of(encode_renju2002(document_.position.moves))); }},
+      {kPasteLine, [this] { paste_line(); }},
+      {kInputRenju2002, [this] { input_code(CodeKind::Renju2002); }},
+      {kInputRena, [this] { input_code(CodeKind::Rena); }},
+      {kInputNumbers, [this] { input_code(CodeKind::MoveNumbers); }},
+  });
+}
+
+void MainWindow::show_code(const std::string& code) { TextEditDialog(text_of(code), this).exec(); }
+
+void MainWindow::input_code(CodeKind kind) {
+  // The Rena code judges its own length, to tell a code too big for it.
+  const int length = kind == CodeKind::Renju2002 ? int(kMaxRenju2002CodeLength)
+                     : kind == CodeKind::Rena    ? 0
+                                                 : int(kMaxMoveNumbersLength);
+  TextEditDialog dialog(length, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::string code = dialog.text().toStdString();
+  if (kind == CodeKind::Rena && code.empty()) return;
+  std::string error;
+  ReadReport report;
+  PositionState& position = document_.position;
+  const bool read = kind == CodeKind::Renju2002 ? input_renju2002(position, code, report, error)
+                    : kind == CodeKind::Rena    ? input_tree_code(position, code, report, error)
+                                                : input_move_numbers(position, code, report, error);
+  if (read) library_edited();
+  else if (kind == CodeKind::Rena) tell("error", text_of(error), {});
+  else tell("Info", QString("The code was not read: %1").arg(text_of(error)), {});
+  tell_report("The code", report);
+  navigated();
+}
+
+void MainWindow::paste_line() {
+  std::string error;
+  ReadReport report;
+  if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), report, error))
+    library_edited();
+  else
+    tell("Info", QString("The clipboard holds no RENJU2002 code: %1").arg(text_of(error)), {});
+  tell_report("The clipboard's code", report);
+  navigated();
+}
+
+void MainWindow::rena_applet_code() {
+  RenaCodeDialog dialog(rena_options_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  rena_options_ = dialog.options();
+  const PositionState& p = document_.position;
+  QApplication::clipboard()->setText(text_of(rena_applet(encode_tree_code(*p.current, p.moves), rena_options_)));
+  tell(tr("Gorvane-Generate Rena Code"), tr("The code has copied to the Clipboard!"), {});
+}
+
+}  // namespace gorvane::app

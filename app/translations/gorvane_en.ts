@@ -1,0 +1,675 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>新建文件</source>
+        <translation>New File</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>合并文件</source>
+        <translation>Merge File</translation>
+    </message>
+    <message>
+        <source>合并文件夹里的文件</source>
+        <translation>Merge Files in Folder</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>保存分枝为</source>
+        <translation>Save Branch As</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>最好走法</source>
+        <translation>BM</translation>
+    </message>
+    <message>
+        <source>次好走法</source>
+        <translation>NextBest</translation>
+    </message>
+    <message>
+        <source>最好走法测试</source>
+        <translation>BM Test</translation>
+    </message>
+    <message>
+        <source>解题</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>空着</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>停止当前点的计算</source>
+        <translation>Stop Current Point</translation>
+    </message>
+    <message>
+        <source>停止当前父节点计算</source>
+        <translation>Stop Current Parent</translation>
+    </message>
+    <message>
+        <source>停止全部计算</source>
+        <translation>StopAll</translation>
+    </message>
+    <message>
+        <source>当前分枝</source>
+        <translation>Current Branch</translation>
+    </message>
+    <message>
+        <source>合并同型</source>
+        <translation>Slim</translation>
+    </message>
+    <message>
+        <source>全谱</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>当前盘面标记</source>
+        <translation>Board Texts in Current Branch</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全部盘面标记</source>
+        <translation>All Board Texts</translation>
+    </message>
+    <message>
+        <source>当前注释</source>
+        <translation>Comments in Current Branch</translation>
+    </message>
+    <message>
+        <source>全部注释</source>
+        <translation>All Comments</translation>
+    </message>
+    <message>
+        <source>当前非法着法</source>
+        <translation>Illegal Moves in Current Branch</translation>
+    </message>
+    <message>
+        <source>全部非法着法</source>
+        <translation>All Illegal Moves</translation>
+    </message>
+    <message>
+        <source>当前没有盘面标记的着法</source>
+        <translation>Moves Without Board Text in Current Branch</translation>
+    </message>
+    <message>
+        <source>全部没有盘面标记的着法</source>
+        <translation>All Moves Without Board Text</translation>
+    </message>
+    <message>
+        <source>当前不是防守的着法</source>
+        <translation>Non-Defending Moves in Current Branch</translation>
+    </message>
+    <message>
+        <source>全谱不是防守的着法</source>
+        <translation>All Non-Defending Moves</translation>
+    </message>
+    <message>
+        <source>当前较远距离着法</source>
+        <translation>Distant Moves in Current Branch</translation>
+    </message>
+    <message>
+        <source>全谱较远距离着法</source>
+        <translation>All Distant Moves</translation>
+    </message>
+    <message>
+        <source>较深的分枝</source>
+        <translation>Deeper Branches</translation>
+    </message>
+    <message>
+        <source>节点少的分枝</source>
+        <translation>Branches With Few Nodes</translation>
+    </message>
+    <message>
+        <source>当前必败分枝</source>
+        <translation>Lost Branches in Current Branch</translation>
+    </message>
+    <message>
+        <source>进攻着法</source>
+        <translation>AttackMove</translation>
+    </message>
+    <message>
+        <source>自动添加着法</source>
+        <translation>AutoAddMove</translation>
+    </message>
+    <message>
+        <source>防守着法</source>
+        <translation>DefendMove</translation>
+    </message>
+    <message>
+        <source>解决必胜</source>
+        <translation>SolveAttack</translation>
+    </message>
+    <message>
+        <source>解决必败</source>
+        <translation>SolveDefend</translation>
+    </message>
+    <message>
+        <source>扫描防守本局面</source>
+        <translation>ScanAttack</translation>
+    </message>
+    <message>
+        <source>扫描防守所有分枝</source>
+        <translation>ScanDefend</translation>
+    </message>
+    <message>
+        <source>解决并扫描必胜</source>
+        <translation>ScanSolveAttack</translation>
+    </message>
+    <message>
+        <source>解决并扫描必败</source>
+        <translation>ScanSolveDefend</translation>
+    </message>
+    <message>
+        <source>终结校验必胜谱</source>
+        <translation>FinaleCheckAttack</translation>
+    </message>
+    <message>
+        <source>终结校验必败谱</source>
+        <translation>FinaleCheckDefend</translation>
+    </message>
+    <message>
+        <source>左移一格</source>
+        <translation>Left One Point</translation>
+    </message>
+    <message>
+        <source>平移</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>右移一格</source>
+        <translation>Right One Point</translation>
+    </message>
+    <message>
+        <source>上移一格</source>
+        <translation>Up One Point</translation>
+    </message>
+    <message>
+        <source>下移一格</source>
+        <translation>Down One Point</translation>
+    </message>
+    <message>
+        <source>修理校验谱</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>添加盘面标记</source>
+        <translation>Add Board Text</translation>
+    </message>
+    <message>
+        <source>替换盘面标记</source>
+        <translation>Replace Board Text</translation>
+    </message>
+    <message>
+        <source>互换两手顺序</source>
+        <translation>Change Moves</translation>
+    </message>
+    <message>
+        <source>插入着法</source>
+        <translation>Insert Moves</translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation>Writable</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>与文件关连</source>
+        <translation>Associate Files</translation>
+    </message>
+    <message>
+        <source>第一手</source>
+        <translation>First Move</translation>
+    </message>
+    <message>
+        <source>上个分枝</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>上一手</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下一手</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>下一分枝</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>最后一手</source>
+        <translation>Last Move</translation>
+    </message>
+    <message>
+        <source>上下翻转</source>
+        <translation>Flip Up-Down</translation>
+    </message>
+    <message>
+        <source>45度翻转</source>
+        <translation>Flip 45°</translation>
+    </message>
+    <message>
+        <source>左右翻转</source>
+        <translation>Flip Left-Right</translation>
+    </message>
+    <message>
+        <source>135度翻转</source>
+        <translation>Flip 135°</translation>
+    </message>
+    <message>
+        <source>旋转90度</source>
+        <translation>Rotate 90°</translation>
+    </message>
+    <message>
+        <source>旋转180度</source>
+        <translation>Rotate 180°</translation>
+    </message>
+    <message>
+        <source>逆转90度</source>
+        <translation>Rotate Back 90°</translation>
+    </message>
+    <message>
+        <source>方向向左</source>
+        <translation>Face Left</translation>
+    </message>
+    <message>
+        <source>方向向右</source>
+        <translation>Face Right</translation>
+    </message>
+    <message>
+        <source>方向向上</source>
+        <translation>Face Up</translation>
+    </message>
+    <message>
+        <source>方向向下</source>
+        <translation>Face Down</translation>
+    </message>
+    <message>
+        <source>最后搜索节点</source>
+        <translation>Last Search Node</translation>
+    </message>
+    <message>
+        <source>跳到下一同型节点</source>
+        <translation>Next Same Position</translation>
+    </message>
+    <message>
+        <source>跳回上一同型节点</source>
+        <translation>Previous Same Position</translation>
+    </message>
+    <message>
+        <source>开始标记</source>
+        <translation>Start Marks</translation>
+    </message>
+    <message>
+        <source>普通标记</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>着法序号</source>
+        <translation>Move Number</translation>
+    </message>
+    <message>
+        <source>注释或盘面标记</source>
+        <translation>Comment or Board Text</translation>
+    </message>
+    <message>
+        <source>同型分枝</source>
+        <translation>Same Positions</translation>
+    </message>
+    <message>
+        <source>没有盘面标记的局面</source>
+        <translation>Positions Without Board Text</translation>
+    </message>
+    <message>
+        <source>其他盘面标记的局面</source>
+        <translation>Positions With Other Board Texts</translation>
+    </message>
+    <message>
+        <source>黑多于两手的局面</source>
+        <translation>Black More Than Two Moves Ahead</translation>
+    </message>
+    <message>
+        <source>白多于两手的局面</source>
+        <translation>White More Than Two Moves Ahead</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>分枝保存</source>
+        <translation>Save as Branches</translation>
+    </message>
+    <message>
+        <source>显示着法</source>
+        <translation>View Foul</translation>
+    </message>
+    <message>
+        <source>VCF 设置</source>
+        <translation>VCF Settings</translation>
+    </message>
+    <message>
+        <source>VCT 设置</source>
+        <translation>VCT Settings</translation>
+    </message>
+    <message>
+        <source>盘面标记设置</source>
+        <translation>Board Text Settings</translation>
+    </message>
+    <message>
+        <source>测试设置</source>
+        <translation>Test Settings</translation>
+    </message>
+    <message>
+        <source>VCT 算法</source>
+        <translation>VCT Algorithm</translation>
+    </message>
+    <message>
+        <source>盘面颜色</source>
+        <translation>Board Colour</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message>
+        <source>VCF 背景颜色</source>
+        <translation>VCF Background Colour</translation>
+    </message>
+    <message>
+        <source>VCF 字体颜色</source>
+        <translation>VCF Text Colour</translation>
+    </message>
+    <message>
+        <source>盘面标记</source>
+        <translation>Board Texts</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Move Numbers</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>坐标</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>盘面显示</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>格线</source>
+        <translation>Grid Lines</translation>
+    </message>
+    <message>
+        <source>黑白子</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>边线</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>五星</source>
+        <translation>Star Points</translation>
+    </message>
+    <message>
+        <source>走法序号</source>
+        <translation>Move Numbers</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>注释显示</source>
+        <translation>Comment Boxes</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>信息框</source>
+        <translation>Info Box</translation>
+    </message>
+    <message>
+        <source>注释框</source>
+        <translation>Comment Panel</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>工具条显示</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>序列</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>导航</source>
+        <translation>Navigate</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>平移旋转</source>
+        <translation>Flip &amp; Rotate</translation>
+    </message>
+    <message>
+        <source>显示选项</source>
+        <translation>View Settings</translation>
+    </message>
+    <message>
+        <source>窗口最前</source>
+        <translation>Always on Top</translation>
+    </message>
+    <message>
+        <source>查看着法得分</source>
+        <translation>Show Move Values</translation>
+    </message>
+    <message>
+        <source>收集防守VCF的着法</source>
+        <translation>Collect VCF Defence Moves</translation>
+    </message>
+    <message>
+        <source>收集防守VCF的区域</source>
+        <translation>Collect VCF Defence Area</translation>
+    </message>
+    <message>
+        <source>收集防守VC2的着法</source>
+        <translation>Collect VC2 Defence Moves</translation>
+    </message>
+    <message>
+        <source>收集VCT攻击着法</source>
+        <translation>Collect VCT Attack Moves</translation>
+    </message>
+    <message>
+        <source>收集4隐藏着法</source>
+        <translation>Collect Hidden Fours</translation>
+    </message>
+    <message>
+        <source>收集3隐藏着法</source>
+        <translation>Collect Hidden Threes</translation>
+    </message>
+    <message>
+        <source>收集白攻击禁手着法</source>
+        <translation>Collect White Attacks on Forbidden Points</translation>
+    </message>
+    <message>
+        <source>收集黑解禁着法</source>
+        <translation>Collect Black Moves Releasing Forbidden Points</translation>
+    </message>
+    <message>
+        <source>类大小信息</source>
+        <translation>Record Sizes</translation>
+    </message>
+    <message>
+        <source>删除中间谱</source>
+        <translation>Clear Intermediate Records</translation>
+    </message>
+    <message>
+        <source>输出中间谱</source>
+        <translation>Write Intermediate Records</translation>
+    </message>
+    <message>
+        <source>好的冲三</source>
+        <translation>Good Threes</translation>
+    </message>
+    <message>
+        <source>好的冲四</source>
+        <translation>Good Fours</translation>
+    </message>
+    <message>
+        <source>好的着法</source>
+        <translation>Good Moves</translation>
+    </message>
+    <message>
+        <source>收集防守VCT着法</source>
+        <translation>Collect VCT Defence Moves</translation>
+    </message>
+    <message>
+        <source>收集防守VCT区域</source>
+        <translation>Collect VCT Defence Area</translation>
+    </message>
+    <message>
+        <source>防守着法得分</source>
+        <translation>Defence Move Scores</translation>
+    </message>
+    <message>
+        <source>盘面着法得分</source>
+        <translation>Board Move Scores</translation>
+    </message>
+    <message>
+        <source>Rena Applet代码</source>
+        <translation>Rena Applet</translation>
+    </message>
+    <message>
+        <source>Rena UBB代码</source>
+        <translation>Rena UBB</translation>
+    </message>
+    <message>
+        <source>Renlib Applet代码</source>
+        <translation>Renlib Applet</translation>
+    </message>
+    <message>
+        <source>Renlib UBB代码</source>
+        <translation>Renlib UBB</translation>
+    </message>
+    <message>
+        <source>RENJU2002代码</source>
+        <translation>2002Code</translation>
+    </message>
+    <message>
+        <source>GetNumbers</source>
+        <translation>GetNumbers</translation>
+    </message>
+    <message>
+        <source>拷贝</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>输入RENJU2002代码</source>
+        <translation>Input2002Code</translation>
+    </message>
+    <message>
+        <source>输入Rena代码</source>
+        <translation>InputRenaCode</translation>
+    </message>
+    <message>
+        <source>InputNumbers</source>
+        <translation>InputNumbers</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>Home Page</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>游戏</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>着法</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>查错</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>论坛</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+</TS>
