@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/notation.h"
+
 namespace gorvane::clients {
 namespace {
 
@@ -28,11 +30,6 @@ class BusyScope {
 };
 
 bool holds(const std::vector<Square>& stones, Square s) { return std::find(stones.begin(), stones.end(), s) != stones.end(); }
-
-std::string square_name(Square s) {
-  if (!on_board(s)) return "none";
-  return std::string(1, char('a' + column_of(s) - 1)) + std::to_string(kBoardSize + 1 - row_of(s));
-}
 
 }  // namespace
 

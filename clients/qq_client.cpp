@@ -13,7 +13,9 @@ constexpr int kSurfaceExtent = 700;  // covers the board, the seats and the butt
 
 bool small_window(const Rect& r) { return r.width() < 500 || r.height() < 500 || r.right < 0 || r.bottom < 0; }
 
-constexpr std::array<std::string_view, 80> kChatWords = {
+// The chat's words; the list the client's users knew had an 80th entry that
+// the draw below never reaches, so it is not kept.
+constexpr std::array<std::string_view, 79> kChatWords = {
     "admire", "agree",  "ai",     "ah",        "angry",  "baobao", "bigman", "bored",   "bored1", "bow",
     "brag",   "brother", "buddhi", "careful",  "clap",   "colorlook", "cool", "courage", "crazy", "cry",
     "cu",     "cuo",    "di",     "die",       "doubt",  "drink",  "drunk",  "dunno",   "faint",  "find",
@@ -21,10 +23,8 @@ constexpr std::array<std::string_view, 80> kChatWords = {
     "hua",    "hug",    "humble", "jia",       "jump",   "kick",   "knife",  "kuqi",    "la",     "lag",
     "laugh",  "lazy",   "lick",   "life",      "lov",    "makeup", "meeting", "monkey", "nocloth", "nod",
     "nono",   "noway",  "oath",   "pain",      "pei",    "poem",   "poor1",  "tender",  "thank",  "touch",
-    "trip",   "wake",   "wanfu",  "wizard",    "xiaoao", "xixi",   "yawn",   "yizi",    "zzz",    "",
+    "trip",   "wake",   "wanfu",  "wizard",    "xiaoao", "xixi",   "yawn",   "yizi",    "zzz",
 };
-// The chat draws from the first 79 words; the list's last entry is never said.
-constexpr int kChatChoices = 79;
 
 constexpr std::array<int, 10> kActionOffsets = {550, 580, 685, 625, 700, 640, 670, 655, 610, 595};
 
@@ -166,9 +166,11 @@ void QqClient::chat() {
   desktop_.sleep_ms(1000);
   desktop_.key(191);
   desktop_.key(191);
-  const std::string_view word = kChatWords[std::size_t(random_.below(kChatChoices))];
-  for (std::size_t i = 0; i < word.size() && i < 20 && word[i] >= 'a'; ++i)
-    desktop_.key(word[i] >= 'a' && word[i] <= 'z' ? word[i] - 'a' + 'A' : word[i]);
+  // Letters go as their upper-case key codes; the word ends at its first
+  // character below 'a' (the digit of "bored1").
+  const std::string_view word = kChatWords[std::size_t(random_.below(int(kChatWords.size())))];
+  for (std::size_t i = 0; i < word.size() && i < 20 && word[i] >= 'a' && word[i] <= 'z'; ++i)
+    desktop_.key(word[i] - 'a' + 'A');
   desktop_.key(32);
   desktop_.sleep_ms(1000);
   desktop_.move_pointer(r->left + 928, r->top + 718);
