@@ -20,8 +20,9 @@ struct CellGeometry {
   int block_x, block_y, block_size;          // sampled block, relative to the cell's corner
   int divisor;                               // of the block's brightness sum, before the division by 3
   int white_above, black_below;              // block average thresholds
-  int extent() const { return step * (kBoardSize - 1) + block_x + block_size; }
-  int extent_y() const { return step * (kBoardSize - 1) + block_y + block_size; }
+  // The surface width and height that hold every block.
+  int extent() const { return x0 + step * (kBoardSize - 1) + block_x + block_size; }
+  int extent_y() const { return y0 + step * (kBoardSize - 1) + block_y + block_size; }
 };
 
 // BlackStone: 19 x 19 blocks on a 23-pixel grid.
