@@ -36,7 +36,8 @@ bool holds(const std::vector<Square>& stones, Square s) { return std::find(stone
 AutoPlay::AutoPlay(Desktop& desktop, GVVC3& solver, PositionState& position, const Settings& settings,
                    AutoPlayHost& host, std::uint32_t seed)
     : desktop_(desktop), solver_(solver), position_(position), settings_(settings), host_(host), random_(seed),
-      book_(settings, random_), blackstone_(desktop), orc_(desktop), qq_(desktop, random_) {}
+      book_(settings, random_), blackstone_(desktop), orc_(desktop), qq_(desktop, random_),
+      game_seconds_(settings.TotalSecondTime) {}
 
 void AutoPlay::start(ClientKind kind) {
   running_[index(kind)] = true;

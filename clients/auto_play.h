@@ -140,7 +140,7 @@ class AutoPlay {
   std::array<ClientFlags, 3> flags_{};
   std::vector<Square> opening_;  // display squares
   int seconds_ = 0;              // without a move
-  int game_seconds_ = 0;         // left on the game clock
+  int game_seconds_;             // left on the game clock
   int result_ = 0;               // of the last search
   int games_started_ = 0;        // QQ
   int games_finished_ = 0;

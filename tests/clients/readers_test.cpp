@@ -49,8 +49,9 @@ TEST(CellClassification, ThresholdsAtTheirEdges) {
     const BoardRead board = read_cells(image, *c.geometry);
     const std::size_t stones = board.black.size() + board.white.size();
     EXPECT_EQ(stones, c.expected == CellState::Empty ? 0u : 1u) << c.name;
-    if (c.expected != CellState::Empty)
+    if (c.expected != CellState::Empty) {
       EXPECT_EQ((c.expected == CellState::Black ? board.black : board.white).at(0), make_square(9, 4)) << c.name;
+    }
   }
 }
 
