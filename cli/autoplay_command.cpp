@@ -115,7 +115,7 @@ int run_autoplay(const Context& context, const AutoplayArgs& args) {
   CommandLineHost host(position, file, args.save, args.verbose);
   clients::AutoPlay play(*desktop, *solver, position, settings, host, args.seed);
   play.set_opening_moves(opening);
-  if (kind->second == ClientKind::Orc) play.set_orc_colour(colour);
+  if (kind->second == ClientKind::Orc) play.set_colour(ClientKind::Orc, colour);
   play.start(kind->second);
 
   using Clock = std::chrono::steady_clock;

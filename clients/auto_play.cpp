@@ -50,8 +50,8 @@ void AutoPlay::start(ClientKind kind) {
 
 void AutoPlay::stop(ClientKind kind) { running_[index(kind)] = false; }
 
-void AutoPlay::set_orc_colour(Color colour) {
-  ClientFlags& flags = flags_[index(ClientKind::Orc)];
+void AutoPlay::set_colour(ClientKind kind, Color colour) {
+  ClientFlags& flags = flags_[index(kind)];
   flags.white = colour == White ? 1 : 0;
   flags.black = colour == Black ? 1 : 0;
 }
@@ -138,7 +138,6 @@ void AutoPlay::qq_tick() {
   qq_.dismiss_small_dialog();
   qq_.close_popups();
   qq_.arrange();
-  games_started_ = 0;
   host_.bring_to_top();
 
   const auto [white, black] = qq_.seat_flags(settings_.QQTableRightSide != 0);
@@ -186,7 +185,6 @@ void AutoPlay::press_qq_start() {
   new_line();
   flags = ClientFlags{ClientFlags::kNoGame, ClientFlags::kNoGame, kNoSquare, kNoSquare};
   game_seconds_ = settings_.TotalSecondTime;
-  ++games_started_;
   host_.position_changed();
   note("START pressed");
 }

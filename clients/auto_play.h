@@ -68,8 +68,9 @@ class AutoPlay {
   void start(ClientKind kind);
   void stop(ClientKind kind);
   bool running(ClientKind kind) const { return running_[index(kind)]; }
-  // Which colour the system plays on ORC, whose window does not say.
-  void set_orc_colour(Color colour);
+  // Which colour the system plays in the client's running game: ORC's
+  // window does not say, so its loop plays only once this is set.
+  void set_colour(ClientKind kind, Color colour);
 
   // The timer's tick: one step of the first running client unless a
   // computation runs, then one more second without a move.
@@ -142,7 +143,6 @@ class AutoPlay {
   int seconds_ = 0;              // without a move
   int game_seconds_;             // left on the game clock
   int result_ = 0;               // of the last search
-  int games_started_ = 0;        // QQ
   int games_finished_ = 0;
 };
 

@@ -267,9 +267,7 @@ TEST(BlackStoneLoop, KeepsTheFifthMoveTheBookDoesNotHoldAsBlacksWin) {
     desk.board.set("h8 g9 b2 n14", "i10 j10");
     desk.desktop.on_click = nullptr;
     desk.play.start(ClientKind::BlackStone);
-    desk.play.set_opening_moves({});
-    // A game runs with the system as White.
-    const_cast<ClientFlags&>(desk.play.flags(ClientKind::BlackStone)) = {1, 0, kNoSquare, kNoSquare};
+    desk.play.set_colour(ClientKind::BlackStone, White);
     desk.play.tick();
     const Square kept = first_wins ? sq("n14") : sq("b2"), removed = first_wins ? sq("b2") : sq("n14");
     ASSERT_EQ(desk.position.moves.count, 6);
