@@ -37,7 +37,7 @@ AutoPlay::AutoPlay(Desktop& desktop, GVVC3& solver, PositionState& position, con
                    AutoPlayHost& host, std::uint32_t seed)
     : desktop_(desktop), solver_(solver), position_(position), settings_(settings), host_(host), random_(seed),
       book_(settings, random_), blackstone_(desktop), orc_(desktop), qq_(desktop, random_),
-      game_seconds_(settings.TotalSecondTime) {}
+      game_seconds_(settings.TotalSecondTime), qq_right_side_(settings.QQTableRightSide != 0) {}
 
 void AutoPlay::start(ClientKind kind) {
   running_[index(kind)] = true;
@@ -140,7 +140,7 @@ void AutoPlay::qq_tick() {
   qq_.arrange();
   host_.bring_to_top();
 
-  const auto [white, black] = qq_.seat_flags(settings_.QQTableRightSide != 0);
+  const auto [white, black] = qq_.seat_flags(qq_right_side_);
   flags.white = white;
   flags.black = black;
   const std::int64_t clock_seconds = desktop_.clock_ms() / 1000;
@@ -164,18 +164,22 @@ void AutoPlay::qq_tick() {
     const bool at_table = qq_.present();
     const bool seek = !at_table || (flags.white == ClientFlags::kNoGame && flags.black == ClientFlags::kNoGame &&
                                     clock_seconds % 8 == 0 && !qq_.start_active());
-    if (seek) {
-      if (const std::optional<bool> right_side = qq_.sit_down()) note(*right_side ? "seat taken (right)" : "seat taken (left)");
-      host_.bring_to_top();
-    }
+    if (seek) sit_down();
   } else {
     // Nobody played here for too long: find another table.
     qq_.close_game_window();
     desktop_.sleep_ms(2000);
-    qq_.sit_down();
-    host_.bring_to_top();
+    sit_down();
     seconds_ = 0;
   }
+}
+
+void AutoPlay::sit_down() {
+  if (const std::optional<bool> right_side = qq_.sit_down()) {
+    qq_right_side_ = *right_side;
+    note(*right_side ? "seat taken (right side)" : "seat taken (left side)");
+  }
+  host_.bring_to_top();
 }
 
 void AutoPlay::press_qq_start() {

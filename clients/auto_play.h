@@ -86,6 +86,12 @@ class AutoPlay {
   void set_opening_moves(std::vector<Square> display_squares) { opening_ = std::move(display_squares); }
   void add_opening_moves();
 
+  // "SitDown": takes a free seat in the QQ lobby and remembers the table
+  // side, which decides how the seat indicators read (the setting
+  // QQTableRightSide; the window may store qq_right_side() back into it).
+  void sit_down();
+  bool qq_right_side() const { return qq_right_side_; }
+
   bool client_present(ClientKind kind);
   const ClientFlags& flags(ClientKind kind) const { return flags_[index(kind)]; }
   int games_finished() const { return games_finished_; }
@@ -143,6 +149,7 @@ class AutoPlay {
   int seconds_ = 0;              // without a move
   int game_seconds_;             // left on the game clock
   int result_ = 0;               // of the last search
+  bool qq_right_side_;
   int games_finished_ = 0;
 };
 

@@ -91,4 +91,18 @@ void BlackStoneClient::confirm_swap_dialog() {
   desktop_.sleep_ms(500);
 }
 
+void BlackStoneClient::outline_stones() {
+  const WindowId child = board(TitleMatch::Prefix);
+  const std::optional<BoardRead> stones = read(TitleMatch::Prefix, 1000);
+  if (child == kNoWindow || !stones) return;
+  const auto outline = [&](const std::vector<Square>& squares, std::uint32_t fill, std::uint32_t edge) {
+    for (Square s : squares) {
+      const int x0 = 23 * (column_of(s) - 1), y0 = 23 * (row_of(s) - 1);
+      desktop_.draw_ellipse(child, {x0 + 5, y0, x0 + 23, y0 + 18}, fill, edge, 3);
+    }
+  };
+  outline(stones->white, 0xFFFFFF, 0x000000);
+  outline(stones->black, 0x000000, 0xFFFFFF);
+}
+
 }  // namespace gorvane::clients

@@ -37,6 +37,10 @@ class BlackStoneClient final : public GameClient {
   bool swap_dialog_present();
   void confirm_swap_dialog();
 
+  // "CheckMoves": every stone read is drawn over again in the client, white
+  // ones white with a black outline, black ones black with a white one.
+  void outline_stones();
+
  private:
   // The board child, found by a title that begins with the client's name
   // (reading) or is exactly it (clicks).

@@ -80,6 +80,12 @@ class Desktop {
   // the window read black. Nothing when the window is gone.
   virtual std::optional<Image> capture(WindowId window, int x, int y, int width, int height) = 0;
 
+  // The diagnostics draw over a client's window: one pixel, or an ellipse
+  // in the box with its outline of the given width.
+  virtual void set_pixel(WindowId window, int x, int y, std::uint32_t rgb) = 0;
+  virtual void draw_ellipse(WindowId window, const Rect& box, std::uint32_t fill, std::uint32_t outline,
+                            int outline_width) = 0;
+
   virtual std::pair<int, int> pointer() = 0;
   virtual void move_pointer(int x, int y) = 0;
   virtual void button(MouseButton button, bool down) = 0;
@@ -89,6 +95,32 @@ class Desktop {
 
   virtual void sleep_ms(int ms) = 0;
   virtual std::int64_t clock_ms() = 0;
+};
+
+// A desktop with no windows, for a session without an X display: every
+// client is missing, so the loops do nothing, and the reply step on demand,
+// which needs no client, still works.
+class EmptyDesktop final : public Desktop {
+ public:
+  std::vector<WindowId> top_level_windows(std::size_t) override { return {}; }
+  std::string title(WindowId) override { return {}; }
+  std::string class_name(WindowId) override { return {}; }
+  WindowId window_at(int, int) override { return kNoWindow; }
+  std::optional<Rect> rect(WindowId) override { return std::nullopt; }
+  std::optional<Rect> screen_rect() override { return std::nullopt; }
+  void restore(WindowId) override {}
+  void show_without_activating(WindowId) override {}
+  void raise(WindowId) override {}
+  void place_topmost(WindowId, int, int, int, int) override {}
+  std::optional<Image> capture(WindowId, int, int, int, int) override { return std::nullopt; }
+  void set_pixel(WindowId, int, int, std::uint32_t) override {}
+  void draw_ellipse(WindowId, const Rect&, std::uint32_t, std::uint32_t, int) override {}
+  std::pair<int, int> pointer() override { return {0, 0}; }
+  void move_pointer(int, int) override {}
+  void button(MouseButton, bool) override {}
+  void key(int) override {}
+  void sleep_ms(int) override {}
+  std::int64_t clock_ms() override { return 0; }
 };
 
 }  // namespace gorvane::clients

@@ -46,4 +46,16 @@ void OrcClient::click_point(Square display) {
   click_at(desktop_, r->left + 32 * column_of(display) + 45, r->top + 32 * row_of(display) + 52, kOrcClick);
 }
 
+std::vector<std::uint32_t> OrcClient::probe_colours() {
+  const WindowId child = board_child();
+  const std::optional<Image> image = child == kNoWindow ? std::nullopt : desktop_.capture(child, 621, 154, 5, 1);
+  std::vector<std::uint32_t> colours;
+  if (!image) return colours;
+  for (int i = 0; i < 5; ++i) {
+    const std::uint32_t rgb = image->at(i, 0);
+    colours.push_back((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
+  }
+  return colours;
+}
+
 }  // namespace gorvane::clients

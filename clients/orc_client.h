@@ -24,6 +24,10 @@ class OrcClient final : public GameClient {
   bool present() override;
   bool fifth_click_removes() const override { return false; }
 
+  // "CheckMoves": the colours (as 0x00BBGGRR values) of the pixels (621 ...
+  // 625, 154) of the board child; empty without the window.
+  std::vector<std::uint32_t> probe_colours();
+
  private:
   WindowId board_child();
 

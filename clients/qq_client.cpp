@@ -39,14 +39,26 @@ constexpr int kTableColumnStep = 141, kTableRowStep = 167, kFirstTableX = 26;
 constexpr int kLeftSeatY = 44, kLeftSeatEnd = 545, kRightSeatY = 134, kRightSeatEnd = 635, kRightSeatDx = 91;
 constexpr std::int64_t kFreeSeatUnits = 84;
 
-bool seat_free(const Image& lobby, int x, int y) {
+// A seat's probe block: its colours summed as 0x00BBGGRR values, in units
+// of ten million.
+std::int64_t seat_units(const Image& lobby, int x, int y) {
   std::int64_t sum = 0;
   for (int j = y; j < y + 10; ++j)
     for (int i = x; i < x + 10; ++i) {
       const std::uint32_t rgb = lobby.at(i, j);
       sum += std::int64_t((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
     }
-  return sum / 10'000'000 == kFreeSeatUnits;
+  return sum / 10'000'000;
+}
+
+// Every seat probe of the lobby, left seats first in each table column.
+template <class Visit>
+void for_each_seat(Visit&& visit) {
+  for (int k = 0; k < kTableColumns; ++k) {
+    const int x = kFirstTableX + kTableColumnStep * k;
+    for (int y = kLeftSeatY; y < kLeftSeatEnd; y += kTableRowStep) visit(x, y, false);
+    for (int y = kRightSeatY; y < kRightSeatEnd; y += kTableRowStep) visit(x + kRightSeatDx, y, true);
+  }
 }
 
 }  // namespace
@@ -215,20 +227,14 @@ std::optional<bool> QqClient::sit_down() {
   if (!r) return std::nullopt;
   desktop_.place_topmost(lobby, 728, 0, r->width(), r->height());
   desktop_.restore(lobby);
-  const WindowId tables = window_under(desktop_, lobby, 50, 200);
-  const std::optional<Rect> area = desktop_.rect(tables);
-  if (tables == kNoWindow || !area) return std::nullopt;
-  const std::optional<Image> image = desktop_.capture(tables, 0, 0, area->width(), area->height());
-  if (!image) return std::nullopt;
+  const std::optional<std::pair<Rect, Image>> tables = lobby_tables(lobby);
+  if (!tables) return std::nullopt;
+  const auto& [area, image] = *tables;
 
   std::vector<std::pair<int, int>> left, right;
-  for (int k = 0; k < kTableColumns; ++k) {
-    const int x = kFirstTableX + kTableColumnStep * k;
-    for (int y = kLeftSeatY; y < kLeftSeatEnd; y += kTableRowStep)
-      if (seat_free(*image, x, y)) left.emplace_back(x, y);
-    for (int y = kRightSeatY; y < kRightSeatEnd; y += kTableRowStep)
-      if (seat_free(*image, x + kRightSeatDx, y)) right.emplace_back(x + kRightSeatDx, y);
-  }
+  for_each_seat([&](int x, int y, bool right_seat) {
+    if (seat_units(image, x, y) == kFreeSeatUnits) (right_seat ? right : left).emplace_back(x, y);
+  });
   bool right_side = false;
   std::pair<int, int> seat;
   if (random_.below(2) == 1 && !left.empty()) {
@@ -239,12 +245,63 @@ std::optional<bool> QqClient::sit_down() {
   } else {
     return std::nullopt;
   }
-  click_screen(area->left + seat.first + 5, area->top + seat.second + 5);
+  click_screen(area.left + seat.first + 5, area.top + seat.second + 5);
   desktop_.sleep_ms(20);
-  click_screen(area->left + seat.first + 5, area->top + seat.second + 5);
+  click_screen(area.left + seat.first + 5, area.top + seat.second + 5);
   desktop_.sleep_ms(2000);
   arrange();
   return right_side;
+}
+
+std::optional<std::pair<Rect, Image>> QqClient::lobby_tables(WindowId lobby) {
+  const WindowId tables = window_under(desktop_, lobby, 50, 200);
+  const std::optional<Rect> area = desktop_.rect(tables);
+  if (tables == kNoWindow || !area) return std::nullopt;
+  std::optional<Image> image = desktop_.capture(tables, 0, 0, area->width(), area->height());
+  if (!image) return std::nullopt;
+  return std::pair{*area, std::move(*image)};
+}
+
+std::vector<std::int64_t> QqClient::check_moves() {
+  const WindowId window = find_large_game_window(desktop_);
+  if (const std::optional<BoardRead> stones = read_board(); window != kNoWindow && stones) {
+    const auto outline = [&](const std::vector<Square>& squares, std::uint32_t fill, std::uint32_t edge) {
+      for (Square s : squares) {
+        const int x0 = 107 + 35 * (column_of(s) - 1), y = 115 + 35 * (row_of(s) - 1);
+        desktop_.draw_ellipse(window, {x0 + 3, y - 15, x0 + 18, y}, fill, edge, 1);
+      }
+    };
+    outline(stones->white, 0xFFFFFF, 0x000000);
+    outline(stones->black, 0x000000, 0xFFFFFF);
+  }
+  std::vector<std::int64_t> values;
+  const WindowId lobby = find_classed(desktop_, "QQGame_MainFrame", "QQGame");
+  const std::optional<std::pair<Rect, Image>> tables =
+      lobby == kNoWindow ? std::nullopt : lobby_tables(lobby);
+  if (tables) for_each_seat([&](int x, int y, bool) { values.push_back(seat_units(tables->second, x, y)); });
+  return values;
+}
+
+void QqClient::mark_last_moves() {
+  const WindowId window = find_large_game_window(desktop_);
+  if (window == kNoWindow) return;
+  for (const Scan scan : {Scan::Forward, Scan::Backward}) {
+    const Square s = last_move(scan, {});
+    if (s == kNoSquare) continue;
+    const int x = 118 + 35 * (column_of(s) - 1), y = 109 + 35 * (row_of(s) - 1);
+    desktop_.draw_ellipse(window, {x - 8, y - 8, x + 8, y + 8}, 0x808080, 0xFFFFFF, 1);
+  }
+}
+
+std::optional<std::pair<int, int>> QqClient::button_probes() {
+  const WindowId window = find_large_game_window(desktop_);
+  const std::optional<Image> image = window == kNoWindow ? std::nullopt : capture_window(window);
+  if (!image) return std::nullopt;
+  const std::pair averages{probe_average(*image, 346, 667), probe_average(*image, 190, 646)};
+  for (const auto& [x, y] : {std::pair{346, 667}, std::pair{190, 646}})
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) desktop_.set_pixel(window, x + i, y + j, 0xFFFFFF);
+  return averages;
 }
 
 }  // namespace gorvane::clients

@@ -46,11 +46,24 @@ class QqClient final : public GameClient {
   // Takes a free seat in the lobby; the side it chose, when it found one.
   std::optional<bool> sit_down();
 
+  // Diagnostics, changing no state of the loops.
+  // "Check Moves": outlines every stone read on the board; then the lobby's
+  // seat probe values (empty without the lobby).
+  std::vector<std::int64_t> check_moves();
+  // "Check Last Move": a grey circle with a white outline at each point the
+  // two marker scans find.
+  void mark_last_moves();
+  // "Check Start(Swap)": the START and swap-colour probe averages, with the
+  // probed pixels painted white; nothing without the window.
+  std::optional<std::pair<int, int>> button_probes();
+
  private:
   std::optional<Image> capture_window(WindowId window);
   bool probe_active(int x, int y, int wanted);
   void click_window(int dx, int dy, int hold_ms = 0);
   void click_screen(int x, int y);
+  // The lobby's table area and its surface; nothing without the lobby.
+  std::optional<std::pair<Rect, Image>> lobby_tables(WindowId lobby);
 
   Desktop& desktop_;
   LcgRandom& random_;

@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -39,8 +40,15 @@ class X11Desktop final : public Desktop {
         utf8_string_(XInternAtom(display, "UTF8_STRING", False)),
         wm_state_(XInternAtom(display, "WM_STATE", False)),
         net_wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
-        net_wm_state_above_(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)) {}
-  ~X11Desktop() override { XCloseDisplay(display_); }
+        net_wm_state_above_(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)),
+        gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)) {
+    const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    masks_ = {visual->red_mask, visual->green_mask, visual->blue_mask};
+  }
+  ~X11Desktop() override {
+    XFreeGC(display_, gc_);
+    XCloseDisplay(display_);
+  }
   X11Desktop(const X11Desktop&) = delete;
   X11Desktop& operator=(const X11Desktop&) = delete;
 
@@ -164,6 +172,25 @@ class X11Desktop final : public Desktop {
     return image;
   }
 
+  void set_pixel(WindowId window, int x, int y, std::uint32_t rgb) override {
+    if (window == kNoWindow) return;
+    XSetForeground(display_, gc_, pixel_of(rgb));
+    XDrawPoint(display_, Window(window), gc_, x, y);
+    XFlush(display_);
+  }
+
+  void draw_ellipse(WindowId window, const Rect& box, std::uint32_t fill, std::uint32_t outline,
+                    int outline_width) override {
+    if (window == kNoWindow || box.width() <= 0 || box.height() <= 0) return;
+    const unsigned w = unsigned(box.width()), h = unsigned(box.height());
+    XSetForeground(display_, gc_, pixel_of(fill));
+    XFillArc(display_, Window(window), gc_, box.left, box.top, w, h, 0, 360 * 64);
+    XSetForeground(display_, gc_, pixel_of(outline));
+    XSetLineAttributes(display_, gc_, unsigned(outline_width), LineSolid, CapButt, JoinMiter);
+    XDrawArc(display_, Window(window), gc_, box.left, box.top, w, h, 0, 360 * 64);
+    XFlush(display_);
+  }
+
   std::pair<int, int> pointer() override {
     Window root = None, child = None;
     int x = 0, y = 0, wx = 0, wy = 0;
@@ -268,6 +295,20 @@ class X11Desktop final : public Desktop {
     return text;
   }
 
+  // A 0xRRGGBB colour as a pixel of the screen's (true-colour) visual.
+  unsigned long pixel_of(std::uint32_t rgb) const {
+    unsigned long pixel = 0;
+    for (int k = 0; k < 3; ++k) {
+      const unsigned long mask = masks_[std::size_t(k)];
+      if (mask == 0) continue;
+      int shift = 0;
+      while (!(mask >> shift & 1)) ++shift;
+      const unsigned long value = rgb >> (16 - 8 * k) & 0xFF;
+      pixel |= (value * (mask >> shift) / 255) << shift & mask;
+    }
+    return pixel;
+  }
+
   void map(WindowId window) {
     if (window == kNoWindow) return;
     XMapWindow(display_, Window(window));
@@ -277,6 +318,8 @@ class X11Desktop final : public Desktop {
   Display* display_;
   Window root_;
   Atom net_wm_name_, utf8_string_, wm_state_, net_wm_state_, net_wm_state_above_;
+  GC gc_;
+  std::array<unsigned long, 3> masks_{};
 };
 
 }  // namespace

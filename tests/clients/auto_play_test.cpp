@@ -257,6 +257,26 @@ TEST(BlackStoneLoop, NoWindowNoGame) {
   EXPECT_EQ(loops.play.flags(ClientKind::BlackStone).white, ClientFlags::kNoGame);
 }
 
+// Without an X display the window lends the loops a desktop with no
+// windows: every client stays idle, and the reply on demand still works.
+TEST(EmptyDesktopLoops, ClientsIdleRepliesOnDemandStillWork) {
+  Settings settings = quick_settings();
+  EmptyDesktop desktop;
+  GVVC3 solver(settings);
+  PositionState position;
+  Host host;
+  AutoPlay play(desktop, solver, position, settings, host);
+  for (const ClientKind kind : {ClientKind::BlackStone, ClientKind::Orc, ClientKind::Qq}) {
+    play.start(kind);
+    play.tick();
+    EXPECT_FALSE(play.client_present(kind));
+  }
+  EXPECT_EQ(position.moves.count, 0);
+  go_to(position, "h8 i9");
+  EXPECT_TRUE(play.reply_on_demand());
+  EXPECT_EQ(position.moves.count, 3);
+}
+
 TEST(BlackStoneLoop, KeepsTheFifthMoveTheBookDoesNotHoldAsBlacksWin) {
   for (const bool first_wins : {true, false}) {
     BlackStoneDesk desk;

@@ -40,7 +40,14 @@ class MemoryDesktop final : public Desktop {
   Image& surface(WindowId id) { return windows_.at(id).surface; }
   void set_class(WindowId id, std::string name) { windows_.at(id).class_name = std::move(name); }
 
+  struct Ellipse {
+    WindowId window;
+    Rect box;
+    std::uint32_t fill, outline;
+  };
+
   std::vector<Click> clicks;     // one per button press
+  std::vector<Ellipse> ellipses;
   std::vector<int> keys;
   std::int64_t now_ms = 1'000'000;
   std::function<void(const Click&)> on_click;  // a client answering the press
@@ -69,8 +76,15 @@ class MemoryDesktop final : public Desktop {
   void restore(WindowId) override {}
   void show_without_activating(WindowId) override {}
   void raise(WindowId) override {}
+  // Children move with their window.
   void place_topmost(WindowId id, int x, int y, int width, int height) override {
-    if (windows_.count(id)) windows_.at(id).rect = {x, y, x + width, y + height};
+    if (!windows_.count(id)) return;
+    const Rect old = windows_.at(id).rect;
+    windows_.at(id).rect = {x, y, x + width, y + height};
+    for (auto& [child, w] : windows_)
+      if (w.parent == id)
+        w.rect = {w.rect.left + x - old.left, w.rect.top + y - old.top, w.rect.right + x - old.left,
+                  w.rect.bottom + y - old.top};
   }
   std::optional<Image> capture(WindowId id, int x, int y, int width, int height) override {
     if (!windows_.count(id)) return std::nullopt;
@@ -79,6 +93,12 @@ class MemoryDesktop final : public Desktop {
     for (int j = 0; j < height; ++j)
       for (int i = 0; i < width; ++i) out.set(i, j, s.at(x + i, y + j));
     return out;
+  }
+  void set_pixel(WindowId id, int x, int y, std::uint32_t rgb) override {
+    if (windows_.count(id)) windows_.at(id).surface.set(x, y, rgb);
+  }
+  void draw_ellipse(WindowId id, const Rect& box, std::uint32_t fill, std::uint32_t outline, int) override {
+    ellipses.push_back({id, box, fill, outline});
   }
   std::pair<int, int> pointer() override { return pointer_; }
   void move_pointer(int x, int y) override { pointer_ = {x, y}; }

@@ -213,5 +213,61 @@ TEST(QqChat, TypesOneListedWordAsUpperCaseKeys) {
   }
 }
 
+TEST(QqLobby, SitsOnAFreeSeatAndTellsItsSide) {
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    MemoryDesktop desktop;
+    LcgRandom random(seed);
+    QqClient qq(desktop, random);
+    const WindowId lobby = desktop.add("QQGame", {0, 0, 600, 700});
+    desktop.set_class(lobby, "QQGame_MainFrame");
+    const WindowId tables = desktop.add("", {10, 100, 590, 690}, lobby);
+    // 0x00802C80 as a Windows colour value: a hundred of them sum to 84
+    // units of ten million.
+    desktop.surface(tables).fill(26, 44, 10, 10, 0x802C80);
+    desktop.surface(tables).fill(26 + 91, 134, 10, 10, 0x802C80);
+    const std::optional<bool> right_side = qq.sit_down();
+    ASSERT_TRUE(right_side) << seed;
+    ASSERT_EQ(desktop.clicks.size(), 2u);
+    const Rect area = *desktop.rect(tables);
+    EXPECT_EQ(desktop.clicks[0].x, area.left + (*right_side ? 26 + 91 : 26) + 5) << seed;
+    EXPECT_EQ(desktop.clicks[0].y, area.top + (*right_side ? 134 : 44) + 5) << seed;
+  }
+}
+
+TEST(Diagnostics, DrawAndReportWithoutChangingTheGame) {
+  MemoryDesktop desktop;
+  LcgRandom random;
+  const WindowId top = desktop.add("BlackStone 3.7", {0, 0, 540, 440});
+  const WindowId board = desktop.add("", {50, 60, 410, 420}, top);
+  paint_cell(desktop.surface(board), kBlackStoneCells, 2, 3, 0);
+  paint_cell(desktop.surface(board), kBlackStoneCells, 4, 5, 255);
+  BlackStoneClient blackstone(desktop);
+  blackstone.outline_stones();
+  ASSERT_EQ(desktop.ellipses.size(), 2u);
+  EXPECT_EQ(desktop.ellipses[0].fill, 0xFFFFFFu) << "white stones first";
+  EXPECT_EQ(desktop.ellipses[0].box.left, 23 * 3 + 5);
+  EXPECT_EQ(desktop.ellipses[1].fill, 0x000000u);
+  EXPECT_EQ(desktop.ellipses[1].box.top, 23 * 2);
+
+  const WindowId game = desktop.add("五子棋", {0, 0, 1000, 740});
+  QqClient qq(desktop, random);
+  paint_red_cross(desktop.surface(game), 3, 12);
+  paint_red_cross(desktop.surface(game), 13, 2);
+  qq.mark_last_moves();
+  EXPECT_EQ(desktop.ellipses.size(), 4u);
+  paint_block_sum(desktop.surface(game), 346, 667, 3, 3, 214L * 27);
+  EXPECT_EQ(qq.button_probes(), std::make_pair(214, 160));
+  EXPECT_FALSE(qq.start_active()) << "the probed pixels are painted white";
+  EXPECT_TRUE(desktop.clicks.empty());
+
+  const WindowId orc_top = desktop.add("ORC Game Center 2.1", {1000, 0, 1600, 600});
+  const WindowId orc_board = desktop.add("", {1020, 20, 1700, 700}, orc_top);
+  desktop.surface(orc_board).set(623, 154, 0x102030);
+  OrcClient orc(desktop);
+  const std::vector<std::uint32_t> colours = orc.probe_colours();
+  ASSERT_EQ(colours.size(), 5u);
+  EXPECT_EQ(colours[2], 0x302010u) << "as a Windows colour value";
+}
+
 }  // namespace
 }  // namespace gorvane::clients
