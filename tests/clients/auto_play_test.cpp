@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "clients/auto_play.h"
+#include "clients/game_menu.h"
 #include "engine/notation.h"
 #include "tests/clients/memory_desktop.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using testing::Click;
 using testing::MemoryDesktop;
+using testing::paint_block_sum;
 
 Square sq(const char* name) { return *parse_square(name); }
 
@@ -296,6 +298,50 @@ TEST(BlackStoneLoop, KeepsTheFifthMoveTheBookDoesNotHoldAsBlacksWin) {
     EXPECT_EQ(desk.desktop.clicks[0].x, 50 + 23 * column_of(removed) - 8) << "the removed stone is clicked";
     EXPECT_EQ(desk.desktop.clicks[0].y, 60 + 23 * row_of(removed) - 8);
   }
+}
+
+// ---- The game menu ----------------------------------------------------------------
+
+TEST(GameMenu, StartsMoveTheWindowAndDiagnosticsAnswerInMessages) {
+  Settings settings = quick_settings();
+  GVVC3 solver(settings);
+  PositionState position;
+  Host host;
+  auto owned = std::make_unique<MemoryDesktop>();
+  MemoryDesktop& desktop = *owned;
+  GameMenu menu(std::move(owned), solver, position, settings, host);
+
+  GameCommandResult qq = menu.run(kQqStart);
+  EXPECT_EQ(qq.place_main_window, std::make_pair(730, 30));
+  EXPECT_TRUE(menu.play().running(ClientKind::Qq));
+  EXPECT_EQ(menu.run(kBlackStoneStart).place_main_window, std::make_pair(410, 0));
+  menu.run(kQqStop);
+  EXPECT_FALSE(menu.play().running(ClientKind::Qq));
+  EXPECT_FALSE(menu.run(32817).handled) << "not a game command";
+
+  const WindowId game = desktop.add("五子棋", {0, 0, 1000, 740});
+  paint_block_sum(desktop.surface(game), 346, 667, 3, 3, 214L * 27);
+  const GameCommandResult probes = menu.run(kQqCheckStart);
+  ASSERT_EQ(probes.messages.size(), 2u);
+  EXPECT_EQ(probes.messages[0].caption, "START");
+  EXPECT_EQ(probes.messages[0].text, "  214   ");
+  EXPECT_EQ(probes.messages[1].caption, "SWAP COLOR");
+}
+
+TEST(GameMenu, WithoutADisplayTellsOnceAndDoesNothing) {
+  Settings settings = quick_settings();
+  GVVC3 solver(settings);
+  PositionState position;
+  Host host;
+  GameMenu menu(nullptr, solver, position, settings, host);
+  const GameCommandResult first = menu.run(kQqStart);
+  ASSERT_EQ(first.messages.size(), 1u);
+  EXPECT_EQ(first.messages[0].text, kNoDisplayMessage);
+  EXPECT_FALSE(first.place_main_window);
+  EXPECT_FALSE(menu.play().running(ClientKind::Qq));
+  EXPECT_TRUE(menu.run(kBlackStoneStart).messages.empty());
+  go_to(position, "h8 i9");
+  EXPECT_TRUE(menu.run(kBestMoveTest).position_changed) << "the reply on demand needs no client";
 }
 
 // ---- The reply step -------------------------------------------------------------
