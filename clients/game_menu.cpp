@@ -20,6 +20,12 @@ bool is_client_command(int id) {
   return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
 }
 
+GameCommandResult handled(bool is_game_command) {
+  GameCommandResult result;
+  result.handled = is_game_command;
+  return result;
+}
+
 template <class T>
 std::string joined(const std::vector<T>& values, const char* format) {
   std::string text;
@@ -41,13 +47,13 @@ GameMenu::GameMenu(std::unique_ptr<Desktop> desktop, GVVC3& solver, PositionStat
 
 GameCommandResult GameMenu::run(int id) {
   if (id == kBestMoveTest) {
-    GameCommandResult result{.handled = true};
+    GameCommandResult result = handled(true);
     result.position_changed = play_.reply_on_demand();
     return result;
   }
   if (!has_display_) {
     // Nothing a client command does could reach a client: say so, once.
-    GameCommandResult quiet{.handled = is_client_command(id)};
+    GameCommandResult quiet = handled(is_client_command(id));
     if (quiet.handled && !told_no_display_) quiet.messages.push_back({"Info", std::string(kNoDisplayMessage)});
     told_no_display_ = told_no_display_ || quiet.handled;
     return quiet;
@@ -59,7 +65,7 @@ GameCommandResult GameMenu::run(int id) {
 }
 
 GameCommandResult GameMenu::run_qq(int id) {
-  GameCommandResult result{.handled = true};
+  GameCommandResult result = handled(true);
   QqClient& qq = play_.qq();
   switch (id) {
     case kQqStart:
@@ -94,7 +100,7 @@ GameCommandResult GameMenu::run_qq(int id) {
 }
 
 GameCommandResult GameMenu::run_orc(int id) {
-  GameCommandResult result{.handled = true};
+  GameCommandResult result = handled(true);
   switch (id) {
     case kOrcStart: play_.start(ClientKind::Orc); break;
     case kOrcStop: play_.stop(ClientKind::Orc); break;
@@ -109,7 +115,7 @@ GameCommandResult GameMenu::run_orc(int id) {
 }
 
 GameCommandResult GameMenu::run_blackstone(int id) {
-  GameCommandResult result{.handled = true};
+  GameCommandResult result = handled(true);
   BlackStoneClient& blackstone = play_.blackstone();
   switch (id) {
     case kBlackStoneStart:
