@@ -373,6 +373,18 @@ TEST(ReplyStep, AWinningReplyIsMarkedAndEndsTheGame) {
   EXPECT_EQ(loops.play.games_finished(), 1);
 }
 
+TEST(ReplyStep, TheHundredAndTwentiethMoveEndsTheGameDrawn) {
+  Loops loops;
+  std::string line;
+  for (int i = 0; i < 119; ++i) line += square_name(Square(make_square(1 + i / 15, 1 + i % 15))) + ' ';
+  go_to(loops.position, line);
+  add_line(*loops.position.current, square_name(make_square(9, 1)) + ":!");
+  ASSERT_TRUE(loops.play.reply_on_demand());
+  EXPECT_EQ(loops.position.moves.count, 120);
+  EXPECT_EQ(loops.position.current->comment(), "draw");
+  EXPECT_EQ(loops.play.games_finished(), 1);
+}
+
 TEST(ReplyStep, LostChildrenAreNeverChosen) {
   const std::string line = "h8 i10 g9 j8";
   Loops first;
