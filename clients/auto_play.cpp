@@ -107,12 +107,12 @@ void AutoPlay::blackstone_tick() {
 void AutoPlay::start_blackstone_game() {
   ClientFlags& flags = flags_[index(ClientKind::BlackStone)];
   int count = blackstone_.count_stones();
-  if (count == BlackStoneClient::kNotFound) {
+  if (count == BsClient::kNotFound) {
     desktop_.sleep_ms(5000);
     return;
   }
   for (int tries = 0; count != 0; ++tries) {
-    if (tries == kNewGameTries || count == BlackStoneClient::kNotFound) return;
+    if (tries == kNewGameTries || count == BsClient::kNotFound) return;
     blackstone_.click_new();
     desktop_.sleep_ms(1000);
     count = blackstone_.count_stones();

@@ -98,7 +98,7 @@ class AutoPlay {
   int seconds_without_move() const { return seconds_; }
   int game_seconds_left() const { return game_seconds_; }
 
-  BlackStoneClient& blackstone() { return blackstone_; }
+  BsClient& blackstone() { return blackstone_; }
   OrcClient& orc() { return orc_; }
   QqClient& qq() { return qq_; }
 
@@ -139,7 +139,7 @@ class AutoPlay {
   AutoPlayHost& host_;
   LcgRandom random_;
   OpeningBook book_;
-  BlackStoneClient blackstone_;
+  BsClient blackstone_;
   OrcClient orc_;
   QqClient qq_;
 

@@ -13,14 +13,14 @@ int grid_offset(double coordinate) { return int(23 * coordinate) - 8; }
 
 }  // namespace
 
-WindowId BlackStoneClient::board(TitleMatch match, std::size_t limit) {
+WindowId BsClient::board(TitleMatch match, std::size_t limit) {
   const WindowId top = find_titled(desktop_, kTitle, match, limit);
   return top == kNoWindow ? kNoWindow : window_under(desktop_, top, 200, 200);
 }
 
-bool BlackStoneClient::present() { return find_titled(desktop_, kTitle, TitleMatch::Prefix) != kNoWindow; }
+bool BsClient::present() { return find_titled(desktop_, kTitle, TitleMatch::Prefix) != kNoWindow; }
 
-std::optional<BoardRead> BlackStoneClient::read(TitleMatch match, std::size_t limit) {
+std::optional<BoardRead> BsClient::read(TitleMatch match, std::size_t limit) {
   const WindowId top = find_titled(desktop_, kTitle, match, limit);
   if (top == kNoWindow) return std::nullopt;
   const WindowId child = window_under(desktop_, top, 200, 200);
@@ -33,40 +33,40 @@ std::optional<BoardRead> BlackStoneClient::read(TitleMatch match, std::size_t li
   return read_cells(*image, kBlackStoneCells);
 }
 
-std::optional<BoardRead> BlackStoneClient::read_board() { return read(TitleMatch::Prefix, 1000); }
+std::optional<BoardRead> BsClient::read_board() { return read(TitleMatch::Prefix, 1000); }
 
-int BlackStoneClient::count_stones() {
+int BsClient::count_stones() {
   const std::optional<BoardRead> board = read(TitleMatch::Prefix, 10000);
   return board ? int(board->black.size() + board->white.size()) : kNotFound;
 }
 
-Square BlackStoneClient::last_move(Scan scan, const std::vector<Square>& line) {
+Square BsClient::last_move(Scan scan, const std::vector<Square>& line) {
   const std::optional<BoardRead> board = read(TitleMatch::Exact, 1000);
   return board ? first_stone_off_line(*board, line, scan) : kNoSquare;
 }
 
-void BlackStoneClient::click_point(Square display) {
+void BsClient::click_point(Square display) {
   const WindowId child = board(TitleMatch::Exact);
   const std::optional<Rect> r = desktop_.rect(child);
   if (child == kNoWindow || !r) return;
   click_at(desktop_, r->left + 23 * column_of(display) - 8, r->top + 23 * row_of(display) - 8, kPointClick);
 }
 
-void BlackStoneClient::right_click_point(Square display) {
+void BsClient::right_click_point(Square display) {
   const WindowId child = board(TitleMatch::Exact);
   const std::optional<Rect> r = desktop_.rect(child);
   if (child == kNoWindow || !r) return;
   click_at(desktop_, r->left + 23 * column_of(display) - 8, r->top + 23 * row_of(display) - 8, kRightClick);
 }
 
-void BlackStoneClient::click_button(double column, double row) {
+void BsClient::click_button(double column, double row) {
   const WindowId child = board(TitleMatch::Exact);
   const std::optional<Rect> r = desktop_.rect(child);
   if (child == kNoWindow || !r) return;
   click_at(desktop_, r->left + grid_offset(column), r->top + grid_offset(row), kButtonClick);
 }
 
-void BlackStoneClient::click_swap_colour() {
+void BsClient::click_swap_colour() {
   const WindowId child = board(TitleMatch::Exact);
   const std::optional<Rect> r = desktop_.rect(child);
   if (child == kNoWindow || !r) return;
@@ -74,11 +74,11 @@ void BlackStoneClient::click_swap_colour() {
   click_at(desktop_, r->left + 15, r->top - 31, kButtonClick);
 }
 
-bool BlackStoneClient::swap_dialog_present() {
+bool BsClient::swap_dialog_present() {
   return find_titled(desktop_, kSwapDialog, TitleMatch::Exact) != kNoWindow;
 }
 
-void BlackStoneClient::confirm_swap_dialog() {
+void BsClient::confirm_swap_dialog() {
   const WindowId dialog = find_titled(desktop_, kSwapDialog, TitleMatch::Exact);
   const std::optional<Rect> r = desktop_.rect(dialog);
   if (dialog == kNoWindow || !r) return;
@@ -91,7 +91,7 @@ void BlackStoneClient::confirm_swap_dialog() {
   desktop_.sleep_ms(500);
 }
 
-void BlackStoneClient::outline_stones() {
+void BsClient::outline_stones() {
   const WindowId child = board(TitleMatch::Prefix);
   const std::optional<BoardRead> stones = read(TitleMatch::Prefix, 1000);
   if (child == kNoWindow || !stones) return;

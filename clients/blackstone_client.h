@@ -9,12 +9,12 @@
 
 namespace gorvane::clients {
 
-class BlackStoneClient final : public GameClient {
+class BsClient final : public GameClient {
  public:
   static constexpr std::string_view kTitle = "BlackStone 3.7";
   static constexpr int kNotFound = 256;
 
-  explicit BlackStoneClient(Desktop& desktop) : desktop_(desktop) {}
+  explicit BsClient(Desktop& desktop) : desktop_(desktop) {}
 
   std::optional<BoardRead> read_board() override;
   Square last_move(Scan scan, const std::vector<Square>& line) override;

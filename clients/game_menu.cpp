@@ -116,7 +116,7 @@ GameCommandResult GameMenu::run_orc(int id) {
 
 GameCommandResult GameMenu::run_blackstone(int id) {
   GameCommandResult result = handled(true);
-  BlackStoneClient& blackstone = play_.blackstone();
+  BsClient& blackstone = play_.blackstone();
   switch (id) {
     case kBlackStoneStart:
       play_.start(ClientKind::BlackStone);

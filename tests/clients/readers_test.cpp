@@ -164,7 +164,7 @@ TEST(MissingWindow, ClientsAnswerQuietly) {
   MemoryDesktop desktop;
   LcgRandom random;
   desktop.add("五子棋", {0, 0, 300, 200});  // a small dialog is not the board
-  BlackStoneClient blackstone(desktop);
+  BsClient blackstone(desktop);
   OrcClient orc(desktop);
   QqClient qq(desktop, random);
   for (GameClient* client : std::initializer_list<GameClient*>{&blackstone, &orc, &qq}) {
@@ -173,7 +173,7 @@ TEST(MissingWindow, ClientsAnswerQuietly) {
     EXPECT_EQ(client->last_move(Scan::Forward, {}), kNoSquare);
     client->click_point(make_square(8, 8));
   }
-  EXPECT_EQ(blackstone.count_stones(), BlackStoneClient::kNotFound);
+  EXPECT_EQ(blackstone.count_stones(), BsClient::kNotFound);
   EXPECT_TRUE(desktop.clicks.empty());
 }
 
@@ -184,7 +184,7 @@ TEST(BlackStone, CountsStonesOfTheBoardChildAndClicksItsGrid) {
   paint_cell(desktop.surface(board), kBlackStoneCells, 1, 1, 0);
   paint_cell(desktop.surface(board), kBlackStoneCells, 15, 15, 255);
   paint_cell(desktop.surface(board), kBlackStoneCells, 8, 3, 171);
-  BlackStoneClient client(desktop);
+  BsClient client(desktop);
   EXPECT_EQ(client.count_stones(), 3);
   client.click_point(make_square(3, 8));
   client.click_new();
@@ -241,7 +241,7 @@ TEST(Diagnostics, DrawAndReportWithoutChangingTheGame) {
   const WindowId board = desktop.add("", {50, 60, 410, 420}, top);
   paint_cell(desktop.surface(board), kBlackStoneCells, 2, 3, 0);
   paint_cell(desktop.surface(board), kBlackStoneCells, 4, 5, 255);
-  BlackStoneClient blackstone(desktop);
+  BsClient blackstone(desktop);
   blackstone.outline_stones();
   ASSERT_EQ(desktop.ellipses.size(), 2u);
   EXPECT_EQ(desktop.ellipses[0].fill, 0xFFFFFFu) << "white stones first";
