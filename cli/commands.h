@@ -49,5 +49,6 @@ void add_auto_commands(CLI::App& app, const Context& context, Command& run);
 void add_edit_commands(CLI::App& app, const Context& context, Command& run);
 void add_bench_command(CLI::App& app, const Context& context, Command& run);
 void add_pbrain_command(CLI::App& app, const Context& context, Command& run);
+void add_autoplay_command(CLI::App& app, const Context& context, Command& run);
 
 }  // namespace gorvane::cli

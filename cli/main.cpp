@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   add_edit_commands(app, context, run);
   add_bench_command(app, context, run);
   add_pbrain_command(app, context, run);
+  add_autoplay_command(app, context, run);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,448 @@
+#include "clients/auto_play.h"
+
+#include <algorithm>
+
+#include "engine/notation.h"
+
+namespace gorvane::clients {
+namespace {
+
+constexpr int kDrawLength = 120;
+constexpr int kQqLeaveAfterSeconds = 801;
+constexpr int kNewGameTries = 10;  // New clicks before a start waits for the next tick
+
+// Holds the host's busy flag for the length of a step, where the client
+// asks for it.
+class BusyScope {
+ public:
+  BusyScope(AutoPlayHost& host, bool hold) : host_(host), hold_(hold) {
+    if (hold_) host_.set_busy(true);
+  }
+  ~BusyScope() {
+    if (hold_) host_.set_busy(false);
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  AutoPlayHost& host_;
+  bool hold_;
+};
+
+bool holds(const std::vector<Square>& stones, Square s) { return std::find(stones.begin(), stones.end(), s) != stones.end(); }
+
+}  // namespace
+
+AutoPlay::AutoPlay(Desktop& desktop, GVVC3& solver, PositionState& position, const Settings& settings,
+                   AutoPlayHost& host, std::uint32_t seed)
+    : desktop_(desktop), solver_(solver), position_(position), settings_(settings), host_(host), random_(seed),
+      book_(settings, random_), blackstone_(desktop), orc_(desktop), qq_(desktop, random_),
+      game_seconds_(settings.TotalSecondTime), qq_right_side_(settings.QQTableRightSide != 0) {}
+
+void AutoPlay::start(ClientKind kind) {
+  running_[index(kind)] = true;
+  game_seconds_ = settings_.TotalSecondTime;
+  if (kind == ClientKind::BlackStone) {
+    ClientFlags& flags = flags_[index(kind)];
+    flags.white = flags.black = ClientFlags::kNoGame;
+  }
+}
+
+void AutoPlay::stop(ClientKind kind) { running_[index(kind)] = false; }
+
+void AutoPlay::set_colour(ClientKind kind, Color colour) {
+  ClientFlags& flags = flags_[index(kind)];
+  flags.white = colour == White ? 1 : 0;
+  flags.black = colour == Black ? 1 : 0;
+}
+
+bool AutoPlay::client_present(ClientKind kind) {
+  switch (kind) {
+    case ClientKind::BlackStone: return blackstone_.present();
+    case ClientKind::Orc: return orc_.present();
+    case ClientKind::Qq: return qq_.present();
+  }
+  return false;
+}
+
+void AutoPlay::tick() {
+  if (!host_.busy()) {
+    if (running(ClientKind::Qq))
+      qq_tick();
+    else if (running(ClientKind::Orc))
+      orc_tick();
+    else if (running(ClientKind::BlackStone))
+      blackstone_tick();
+  }
+  ++seconds_;
+}
+
+// ---- Client ticks -----------------------------------------------------------
+
+bool AutoPlay::timed_step(GameClient& client, ClientFlags& flags) {
+  const std::int64_t started = desktop_.clock_ms();
+  if (!synchronise(client, flags)) return false;
+  seconds_ = 0;
+  game_seconds_ -= int((desktop_.clock_ms() - started) / 1000) + 1;
+  host_.bring_to_top();
+  host_.position_changed();
+  return true;
+}
+
+void AutoPlay::blackstone_tick() {
+  ClientFlags& flags = flags_[index(ClientKind::BlackStone)];
+  if (flags.white == ClientFlags::kNoGame && flags.black == ClientFlags::kNoGame) {
+    if (blackstone_.present()) start_blackstone_game();
+  } else if (flags.white == 0 && flags.black == 1 && position_.moves.count == 3 && blackstone_.swap_dialog_present()) {
+    // The opponent took Black after the third move.
+    blackstone_.confirm_swap_dialog();
+    flags.black = 0;
+    flags.white = 1;
+    note("the opponent swapped: playing White");
+  } else {
+    timed_step(blackstone_, flags);
+  }
+}
+
+void AutoPlay::start_blackstone_game() {
+  ClientFlags& flags = flags_[index(ClientKind::BlackStone)];
+  int count = blackstone_.count_stones();
+  if (count == BsClient::kNotFound) {
+    desktop_.sleep_ms(5000);
+    return;
+  }
+  for (int tries = 0; count != 0; ++tries) {
+    if (tries == kNewGameTries || count == BsClient::kNotFound) return;
+    blackstone_.click_new();
+    desktop_.sleep_ms(1000);
+    count = blackstone_.count_stones();
+  }
+  add_opening_moves();
+  const bool system_black = opening_.size() % 2 == 1;
+  flags.white = system_black ? 0 : 1;
+  flags.black = system_black ? 1 : 0;
+  blackstone_.click_play();
+  desktop_.sleep_ms(2000);
+  flags.last_reply = flags.second_fifth = kNoSquare;
+  game_seconds_ = settings_.TotalSecondTime;
+  note(system_black ? "new game: playing Black" : "new game: playing White");
+}
+
+void AutoPlay::orc_tick() {
+  ClientFlags& flags = flags_[index(ClientKind::Orc)];
+  if (flags.one_colour()) timed_step(orc_, flags);
+}
+
+void AutoPlay::qq_tick() {
+  ClientFlags& flags = flags_[index(ClientKind::Qq)];
+  qq_.dismiss_small_dialog();
+  qq_.close_popups();
+  qq_.arrange();
+  host_.bring_to_top();
+
+  const auto [white, black] = qq_.seat_flags(qq_right_side_);
+  flags.white = white;
+  flags.black = black;
+  const std::int64_t clock_seconds = desktop_.clock_ms() / 1000;
+
+  if (qq_.start_active()) {
+    if (clock_seconds % 1000 < 100) {
+      BusyScope busy(host_, true);
+      host_.save_library();
+    } else {
+      pause_seconds(4);
+    }
+    press_qq_start();
+  } else if (flags.one_colour()) {
+    if (!timed_step(qq_, flags) && clock_seconds % 240 == 1) {
+      if (random_.next() % 2 == 0)
+        qq_.chat();
+      else
+        qq_.emotion();
+    }
+  } else if (seconds_ < kQqLeaveAfterSeconds) {
+    const bool at_table = qq_.present();
+    const bool seek = !at_table || (flags.white == ClientFlags::kNoGame && flags.black == ClientFlags::kNoGame &&
+                                    clock_seconds % 8 == 0 && !qq_.start_active());
+    if (seek) sit_down();
+  } else {
+    // Nobody played here for too long: find another table.
+    qq_.close_game_window();
+    desktop_.sleep_ms(2000);
+    sit_down();
+    seconds_ = 0;
+  }
+}
+
+void AutoPlay::sit_down() {
+  if (const std::optional<bool> right_side = qq_.sit_down()) {
+    qq_right_side_ = *right_side;
+    note(*right_side ? "seat taken (right side)" : "seat taken (left side)");
+  }
+  host_.bring_to_top();
+}
+
+void AutoPlay::press_qq_start() {
+  ClientFlags& flags = flags_[index(ClientKind::Qq)];
+  qq_.click_start();
+  desktop_.sleep_ms(2000);
+  new_line();
+  flags = ClientFlags{ClientFlags::kNoGame, ClientFlags::kNoGame, kNoSquare, kNoSquare};
+  game_seconds_ = settings_.TotalSecondTime;
+  host_.position_changed();
+  note("START pressed");
+}
+
+// ---- Opening moves (BlackStone) ---------------------------------------------
+
+void AutoPlay::set_opening_moves() {
+  opening_.clear();
+  for (std::uint32_t m : position_.moves) opening_.push_back(shown(Square(m)));
+}
+
+void AutoPlay::add_opening_moves() {
+  new_line();
+  for (Square s : opening_) {
+    blackstone_.right_click_point(s);
+    if (!position_.play_square(s)) {
+      note("opening move " + square_name(s) + " refused by the library");
+      break;
+    }
+  }
+  host_.position_changed();
+}
+
+// ---- The synchronisation step ------------------------------------------------
+
+bool AutoPlay::synchronise(GameClient& client, ClientFlags& flags) {
+  BusyScope busy(host_, client.holds_busy());
+  const std::optional<BoardRead> board = client.read_board();
+  if (!board) return false;
+  const int white = int(board->white.size()), black = int(board->black.size());
+  const int line = position_.moves.count;
+  if (flags.white == 0 && client.waits_as_black(black, white)) return false;
+
+  const Square m = client.last_move(Scan::Forward, display_line());
+  if (m == kNoSquare && flags.white == 0 && flags.black == 1 && black + white == 0) {
+    new_line();
+    return reply(&client, &flags);
+  }
+  if (flags.white == 1 && black == 1 && white == 0) {
+    new_line();
+    return take_opponent_move(m, *board) && reply(&client, &flags);
+  }
+  if (flags.white == 0 && black == white && line == white + black + 1) {
+    // The last reply did not reach the board.
+    if (flags.last_reply != kNoSquare) client.click_point(flags.last_reply);
+    return false;
+  }
+  if (flags.white == 1) return synchronise_as_white(client, flags, *board, m);
+  if (settings_.FifthTwoMoves && white == 3 && black == 3 && line == 4) {
+    // White removed one of the two fifth moves offered and answered.
+    return take_back_offer(*board) && reply(&client, &flags);
+  }
+  if (line == white + black - 1) return take_opponent_move(m, *board) && reply(&client, &flags);
+  if (line == white + black && black == white) return reply(&client, &flags);
+  return false;
+}
+
+bool AutoPlay::synchronise_as_white(GameClient& client, ClientFlags& flags, const BoardRead& board, Square m) {
+  const int white = int(board.white.size()), black = int(board.black.size());
+  const int line = position_.moves.count;
+  if (black == white + 1 && line == white + black + 1) {
+    if (flags.last_reply != kNoSquare) client.click_point(flags.last_reply);
+    return false;
+  }
+  if (settings_.ThirdSwapColor && black == 2 && white == 1) {
+    if (line == 2) {
+      if (!take_opponent_move(m, board)) return false;
+      host_.position_changed();
+      if (client.swap_button_active() && book_.swap(position_)) {
+        client.click_swap_button();
+        note("swapped after the third move");
+        return false;
+      }
+      return reply(&client, &flags);
+    }
+    if (line == 3) return reply(&client, &flags);
+  }
+  if (settings_.FifthTwoMoves && line == 4) {
+    if (black == 4 && white == 2) {
+      const Square m2 = client.last_move(Scan::Backward, display_line());
+      return keep_fifth(client, board, m, m2) && reply(&client, &flags);
+    }
+    if (white == 2) return false;
+  }
+  if (line == white + black - 1) return take_opponent_move(m, board) && reply(&client, &flags);
+  if (line == white + black && black == white + 1) return reply(&client, &flags);
+  return false;
+}
+
+bool AutoPlay::keep_fifth(GameClient& client, const BoardRead& board, Square m, Square m2) {
+  if (!on_board(m) || !on_board(m2) || m == m2 || !holds(board.black, m) || !holds(board.black, m2)) {
+    note("two offered fifth moves expected, the board shows " + square_name(m) + " and " + square_name(m2));
+    return false;
+  }
+  const Square keep = shown(book_.keep_fifth(position_, stored(m), stored(m2)));
+  const Square other = keep == m ? m2 : m;
+  client.click_point(client.fifth_click_removes() ? other : keep);
+  note("fifth move " + square_name(keep) + " kept, " + square_name(other) + " removed");
+  return take_opponent_move(keep, board);
+}
+
+bool AutoPlay::take_back_offer(const BoardRead& board) {
+  const auto line_move = [&](int i) { return Square(position_.moves[i]); };
+  const auto first_new = [&](const std::vector<Square>& stones, int a, int b) {
+    for (std::size_t i = 0; i < stones.size() && i < 3; ++i) {
+      const Square s = stored(stones[i]);
+      if (s != line_move(a) && s != line_move(b)) return stones[i];
+    }
+    return kNoSquare;
+  };
+  const Square kept = first_new(board.black, 0, 2);
+  if (!take_opponent_move(kept, board)) return false;
+  const Square answer = first_new(board.white, 1, 3);
+  if (!take_opponent_move(answer, board)) {
+    position_.previous_move();
+    return false;
+  }
+  return true;
+}
+
+// ---- Moves into the library -------------------------------------------------
+
+std::vector<Square> AutoPlay::display_line() const {
+  std::vector<Square> line;
+  for (std::uint32_t m : position_.moves) line.push_back(shown(Square(m)));
+  return line;
+}
+
+bool AutoPlay::line_on_board(const BoardRead& board) const {
+  for (int i = 0; i < position_.moves.count; ++i) {
+    const Square s = shown(Square(position_.moves[i]));
+    if (!holds(i % 2 == 0 ? board.black : board.white, s)) return false;
+  }
+  return true;
+}
+
+bool AutoPlay::take_opponent_move(Square m, const BoardRead& board) {
+  const bool black_to_move = position_.moves.count % 2 == 0;
+  if (!on_board(m) || !holds(black_to_move ? board.black : board.white, m)) {
+    note("no " + std::string(black_to_move ? "black" : "white") + " stone read at the opponent's move " +
+         square_name(m));
+    return false;
+  }
+  if (!line_on_board(board)) {
+    note("the board does not hold the current line");
+    return false;
+  }
+  if (!position_.play_square(m)) {
+    note("the library refused the opponent's move " + square_name(m));
+    return false;
+  }
+  note("opponent " + square_name(m));
+  return true;
+}
+
+void AutoPlay::new_line() {
+  position_.first_move();
+  position_.apply_view(position_.inverse_view);
+}
+
+// ---- The reply step -----------------------------------------------------------
+
+Square AutoPlay::search_reply(Square also_excluded) {
+  const BoardMarks marks = BoardMarks::from(settings_);
+  solver_.excluded.clear();
+  for (const tree* child : position_.current->children())
+    if (marks.has_lose_mark(*child)) solver_.excluded.push(child->move);
+  if (also_excluded != kNoSquare) solver_.excluded.add_if_absent(also_excluded);
+  std::int64_t limit = std::int64_t(settings_.VC2SecondTime) * 1000;
+  if (game_seconds_ < 60) limit = std::min<std::int64_t>(limit, 13'000);
+  solver_.time_limit_ms = limit;
+  solver_.game_clock_seconds = game_seconds_;
+  solver_.computation_mode = kModeBestMove;
+  MOVESET vcf;
+  const int answer = solver_.GetBestMove(position_.moves, vcf);
+  result_ = solver_.result_flag();
+  solver_.excluded.clear();
+  const Square m = Square(answer > 0 && answer < 256 ? answer : 0);
+  if (!on_board(m) || position_.moves.contains(m) || m == also_excluded) return kNoSquare;
+  return m;
+}
+
+void AutoPlay::pause_seconds(int upto) { desktop_.sleep_ms(random_.below(upto + 1) * 1000); }
+
+bool AutoPlay::reply(GameClient* client, ClientFlags* flags) {
+  if (position_.moves.count >= MOVESET::kCapacity - 1) return false;
+  const bool pauses = client && client->pauses_before_reply();
+  result_ = kNothingProved;
+  Square move = book_.move(position_);
+  const bool from_search = move == kNoSquare;
+  if (from_search) {
+    move = search_reply(kNoSquare);
+    if (pauses && result_ == kMustBlock) pause_seconds(4);
+  } else if (pauses) {
+    pause_seconds(4);
+  }
+  if (move == kNoSquare) {
+    note("no reply found");
+    return false;
+  }
+  if (client) {
+    client->click_point(shown(move));
+    flags->last_reply = shown(move);
+  }
+  note(std::string(from_search ? "search" : "book") + " reply " + square_name(shown(move)));
+
+  if (client && position_.moves.count == 4 && flags->white == 0 && settings_.FifthTwoMoves) {
+    Square second = book_.move(position_, move);
+    if (second == kNoSquare) second = search_reply(move);
+    if (second == kNoSquare || second == move) {
+      note("no second fifth move found");
+      return true;
+    }
+    client->click_point(shown(second));
+    flags->second_fifth = shown(second);
+    note("second fifth move " + square_name(shown(second)));
+    return true;
+  }
+  record_reply(move, from_search, client, flags);
+  return true;
+}
+
+void AutoPlay::record_reply(Square move, bool from_search, GameClient* client, ClientFlags* flags) {
+  if (!position_.play_square(shown(move))) return;
+  tree& node = *position_.current;
+  const bool black_moved = node.depth % 2 == 1;
+  const int length = position_.moves.count;
+  bool finished = true;
+  if (result_ == kEveryDefenceLoses) {
+    node.set_comment("lose");
+    node.set_text(std::string(1, black_moved ? settings_.BoardTextBlackLose : settings_.BoardTextWhiteLose));
+  } else if (result_ == kWinFound) {
+    node.set_comment("win");
+    node.set_text(std::string(1, black_moved ? settings_.BoardTextBlackWin : settings_.BoardTextWhiteWin));
+  } else if (length < kDrawLength) {
+    finished = false;
+    if (from_search) node.set_text(std::string(1, settings_.BoardTextDraw));
+  } else {
+    node.set_comment("draw");
+    if (client) client->after_draw();
+  }
+  position_.changed = true;
+  host_.position_changed();
+  if (!finished) return;
+  ++games_finished_;
+  note("game over: " + std::string(node.comment()));
+  if (client == &blackstone_) flags->white = flags->black = ClientFlags::kNoGame;
+}
+
+bool AutoPlay::reply_on_demand() {
+  host_.set_busy(true);
+  const bool moved = reply(nullptr, nullptr);
+  host_.set_busy(false);
+  return moved;
+}
+
+}  // namespace gorvane::clients
