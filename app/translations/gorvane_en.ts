@@ -672,4 +672,643 @@
         <translation>Help</translation>
     </message>
 </context>
+<context>
+    <name>gorvane::app::AboutDialog</name>
+    <message>
+        <source>Gorvane-About</source>
+        <translation>Gorvane-About</translation>
+    </message>
+    <message>
+        <source>Gorvane, a Renju workbench: a game-record library, a VCF and VCT solver and automatic library building.</source>
+        <translation>Gorvane, a Renju workbench: a game-record library, a VCF and VCT solver and automatic library building.</translation>
+    </message>
+    <message>
+        <source>Gorvane home page</source>
+        <translation>Gorvane home page</translation>
+    </message>
+    <message>
+        <source>The rules of Renju</source>
+        <translation>The rules of Renju</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::AddBoardTextDialog</name>
+    <message>
+        <source>Gorvane-Add Board Text</source>
+        <translation>Gorvane-Add Board Text</translation>
+    </message>
+    <message>
+        <source>黑盘面标记</source>
+        <translation>Black board text</translation>
+    </message>
+    <message>
+        <source>白盘面标记</source>
+        <translation>White board text</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::BoardTextDialog</name>
+    <message>
+        <source>黑胜</source>
+        <translation>Black wins</translation>
+    </message>
+    <message>
+        <source>黑输</source>
+        <translation>Black loses</translation>
+    </message>
+    <message>
+        <source>黑禁</source>
+        <translation>Black foul</translation>
+    </message>
+    <message>
+        <source>白胜</source>
+        <translation>White wins</translation>
+    </message>
+    <message>
+        <source>白输</source>
+        <translation>White loses</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>No result</translation>
+    </message>
+    <message>
+        <source>平</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>不搜</source>
+        <translation>Do not search</translation>
+    </message>
+    <message>
+        <source>第一个搜</source>
+        <translation>Search first</translation>
+    </message>
+    <message>
+        <source>搜完标记</source>
+        <translation>Search finished</translation>
+    </message>
+    <message>
+        <source>正搜标记</source>
+        <translation>Being searched</translation>
+    </message>
+    <message>
+        <source>Gorvane-Board Text</source>
+        <translation>Gorvane-Board Text</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ChangeMovesDialog</name>
+    <message>
+        <source>Gorvane-Change Moves</source>
+        <translation>Gorvane-Change Moves</translation>
+    </message>
+    <message>
+        <source>着法序号</source>
+        <translation>Move number</translation>
+    </message>
+    <message>
+        <source>与着法序号</source>
+        <translation>Swap with move number</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::EditBoardTextDialog</name>
+    <message>
+        <source>Gorvane-Edit Board Text</source>
+        <translation>Gorvane-Edit Board Text</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::FindMoveDialog</name>
+    <message>
+        <source>Gorvane-Find Move</source>
+        <translation>Gorvane-Find Move</translation>
+    </message>
+    <message>
+        <source>输入着法序号</source>
+        <translation>Enter move number</translation>
+    </message>
+    <message>
+        <source>序号为空查找所有结束局面</source>
+        <translation>Empty number: find all end positions</translation>
+    </message>
+    <message>
+        <source>序号为0查找所有非法着法</source>
+        <translation>Number 0: find all illegal moves</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::FindTextDialog</name>
+    <message>
+        <source>Gorvane-Find Comment or Board Text</source>
+        <translation>Gorvane-Find Comment or Board Text</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>盘面标记</source>
+        <translation>Board text</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::InsertMovesDialog</name>
+    <message>
+        <source>Gorvane-Insert Moves</source>
+        <translation>Gorvane-Insert Moves</translation>
+    </message>
+    <message>
+        <source>列(A-O)</source>
+        <translation>Column (A-O)</translation>
+    </message>
+    <message>
+        <source>行(1-15)</source>
+        <translation>Row (1-15)</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::MainWindow</name>
+    <message>
+        <source>Gorvane-Generate Rena Code</source>
+        <translation>Gorvane-Generate Rena Code</translation>
+    </message>
+    <message>
+        <source>The code has copied to the Clipboard!</source>
+        <translation>The code has copied to the Clipboard!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Save Branch As</source>
+        <translation>Save Branch As</translation>
+    </message>
+    <message>
+        <source>No move</source>
+        <translation>No move</translation>
+    </message>
+    <message>
+        <source>The intermediate records are cleared</source>
+        <translation>The intermediate records are cleared</translation>
+    </message>
+    <message>
+        <source>The intermediate records were not saved: %1</source>
+        <translation>The intermediate records were not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::RenaCodeDialog</name>
+    <message>
+        <source>Gorvane-Get Forum Rena Code</source>
+        <translation>Gorvane-Get Forum Rena Code</translation>
+    </message>
+    <message>
+        <source>选择背景颜色</source>
+        <translation>Choose background colour</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>显示序号</source>
+        <translation>Show move numbers</translation>
+    </message>
+    <message>
+        <source>新的位置</source>
+        <translation>New position</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ReplaceBoardTextDialog</name>
+    <message>
+        <source>Gorvane-Replace Board Text</source>
+        <translation>Gorvane-Replace Board Text</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::SettingsDialog</name>
+    <message>
+        <source>VCF 深度(0-9)</source>
+        <translation>VCF depth (0-9)</translation>
+    </message>
+    <message>
+        <source>连续两攻击着法距离(4-8)</source>
+        <translation>Distance between successive attacks (4-8)</translation>
+    </message>
+    <message>
+        <source>防守与攻击着法距离(4-8) </source>
+        <translation>Distance from defence to attack (4-8)</translation>
+    </message>
+    <message>
+        <source>VC2 深度(0-3)</source>
+        <translation>VC2 depth (0-3)</translation>
+    </message>
+    <message>
+        <source>全面搜索深度(0-3)</source>
+        <translation>Full-width search depth (0-3)</translation>
+    </message>
+    <message>
+        <source>攻击点个数(5-30)</source>
+        <translation>Attacking moves tried (5-30)</translation>
+    </message>
+    <message>
+        <source>最高级别(8-9)</source>
+        <translation>Highest level (8-9)</translation>
+    </message>
+    <message>
+        <source>VC2 防守半经(2-3)</source>
+        <translation>VC2 defence radius (2-3)</translation>
+    </message>
+    <message>
+        <source>进攻方防守VCF个数(3-10)</source>
+        <translation>Attacker&apos;s VCF defences tried (3-10)</translation>
+    </message>
+    <message>
+        <source>进攻方防守VCT个数(5-20)</source>
+        <translation>Attacker&apos;s VCT defences tried (5-20)</translation>
+    </message>
+    <message>
+        <source>搜杀时间(1-3600秒)</source>
+        <translation>Solving time (1-3600 s)</translation>
+    </message>
+    <message>
+        <source>考虑少数进攻着法</source>
+        <translation>Consider fewer attacking moves</translation>
+    </message>
+    <message>
+        <source>考虑少数防守着法</source>
+        <translation>Consider fewer defending moves</translation>
+    </message>
+    <message>
+        <source>搜索前清空哈西表</source>
+        <translation>Clear hash tables before searching</translation>
+    </message>
+    <message>
+        <source>检查上一层的VCF</source>
+        <translation>Check the VCF of the level above</translation>
+    </message>
+    <message>
+        <source>生成LIB文件</source>
+        <translation>Build the result into the library</translation>
+    </message>
+    <message>
+        <source>容错搜索</source>
+        <translation>Error-tolerant search</translation>
+    </message>
+    <message>
+        <source>序列剪枝法</source>
+        <translation>Series pruning</translation>
+    </message>
+    <message>
+        <source>最好着法剪枝法</source>
+        <translation>Best-move pruning</translation>
+    </message>
+    <message>
+        <source>防守着法排序</source>
+        <translation>Sort defending moves</translation>
+    </message>
+    <message>
+        <source>显示搜索状态</source>
+        <translation>Show search status</translation>
+    </message>
+    <message>
+        <source>此项无效</source>
+        <translation>This option has no effect</translation>
+    </message>
+    <message>
+        <source>每个局面搜索时间(秒计)</source>
+        <translation>Search time per position (s)</translation>
+    </message>
+    <message>
+        <source>自动解题深度</source>
+        <translation>Auto-solve depth</translation>
+    </message>
+    <message>
+        <source>自动解题循环次数</source>
+        <translation>Auto-solve rounds</translation>
+    </message>
+    <message>
+        <source>盘面刷新时间(秒计)</source>
+        <translation>Board refresh interval (s)</translation>
+    </message>
+    <message>
+        <source>自动存盘时间(分钟计)</source>
+        <translation>Autosave interval (min)</translation>
+    </message>
+    <message>
+        <source>合并同型最大深度</source>
+        <translation>Merge transpositions up to depth</translation>
+    </message>
+    <message>
+        <source>合并同型开始深度</source>
+        <translation>Merge transpositions from depth</translation>
+    </message>
+    <message>
+        <source>添加赢的分枝</source>
+        <translation>Add winning branches</translation>
+    </message>
+    <message>
+        <source>删除没有鹰的分枝</source>
+        <translation>Delete branches without a win</translation>
+    </message>
+    <message>
+        <source>搜索已有结果的分枝</source>
+        <translation>Search branches with known results</translation>
+    </message>
+    <message>
+        <source>冲四自动防守</source>
+        <translation>Defend fours automatically</translation>
+    </message>
+    <message>
+        <source>使用同型标记</source>
+        <translation>Use results of transpositions</translation>
+    </message>
+    <message>
+        <source>自动更新盘面标记</source>
+        <translation>Update board texts automatically</translation>
+    </message>
+    <message>
+        <source>自动删除不是防守的着法</source>
+        <translation>Remove non-defending moves automatically</translation>
+    </message>
+    <message>
+        <source>自动删除非法着法</source>
+        <translation>Remove illegal moves automatically</translation>
+    </message>
+    <message>
+        <source>Min Number of Moves in LibFiles to Use</source>
+        <translation>Min Number of Moves in LibFiles to Use</translation>
+    </message>
+    <message>
+        <source>Seconds to Find VC2</source>
+        <translation>Seconds to Find VC2</translation>
+    </message>
+    <message>
+        <source>Seconds Compute Opposite VC2</source>
+        <translation>Seconds Compute Opposite VC2</translation>
+    </message>
+    <message>
+        <source>Seconds Compute Opposite VC2 After Made move</source>
+        <translation>Seconds Compute Opposite VC2 After Made move</translation>
+    </message>
+    <message>
+        <source>Seconds Total Time</source>
+        <translation>Seconds Total Time</translation>
+    </message>
+    <message>
+        <source>3rd Move Swap Color</source>
+        <translation>3rd Move Swap Color</translation>
+    </message>
+    <message>
+        <source>5th Move Make Two Moves</source>
+        <translation>5th Move Make Two Moves</translation>
+    </message>
+    <message>
+        <source>QQ Table Right (Left) Side</source>
+        <translation>QQ Table Right (Left) Side</translation>
+    </message>
+    <message>
+        <source>Using Openning Book</source>
+        <translation>Using Openning Book</translation>
+    </message>
+    <message>
+        <source>Full Rectangle Defend</source>
+        <translation>Full Rectangle Defend</translation>
+    </message>
+    <message>
+        <source>Partial Polygon Defend</source>
+        <translation>Partial Polygon Defend</translation>
+    </message>
+    <message>
+        <source>Selective Method Defend</source>
+        <translation>Selective Method Defend</translation>
+    </message>
+    <message>
+        <source>Neighbor Method Defend</source>
+        <translation>Neighbor Method Defend</translation>
+    </message>
+    <message>
+        <source>Selective Method Attack</source>
+        <translation>Selective Method Attack</translation>
+    </message>
+    <message>
+        <source>Neighbor Method Attack</source>
+        <translation>Neighbor Method Attack</translation>
+    </message>
+    <message>
+        <source>Gorvane-Settings</source>
+        <translation>Gorvane-Settings</translation>
+    </message>
+    <message>
+        <source>VCT</source>
+        <translation>VCT</translation>
+    </message>
+    <message>
+        <source>使用内存大小</source>
+        <translation>Memory size</translation>
+    </message>
+    <message>
+        <source>VC2 Defend</source>
+        <translation>VC2 Defend</translation>
+    </message>
+    <message>
+        <source>VC2 Attack</source>
+        <translation>VC2 Attack</translation>
+    </message>
+    <message>
+        <source>AutoLib</source>
+        <translation>AutoLib</translation>
+    </message>
+    <message>
+        <source>BestMove</source>
+        <translation>BestMove</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::TestDialog</name>
+    <message>
+        <source>极慢(推荐使用)</source>
+        <translation>Slowest (recommended)</translation>
+    </message>
+    <message>
+        <source>很慢</source>
+        <translation>Very slow</translation>
+    </message>
+    <message>
+        <source>较慢</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>稍慢</source>
+        <translation>Slightly slow</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>稍快</source>
+        <translation>Slightly fast</translation>
+    </message>
+    <message>
+        <source>较快</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>最快(不推荐使用)</source>
+        <translation>Fastest (not recommended)</translation>
+    </message>
+    <message>
+        <source>Gorvane-Test </source>
+        <translation>Gorvane-Test </translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::TextEditDialog</name>
+    <message>
+        <source>Gorvane - Text Edit</source>
+        <translation>Gorvane - Text Edit</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::VcfSettingsDialog</name>
+    <message>
+        <source>Gorvane-VCF Solver Settings</source>
+        <translation>Gorvane-VCF Solver Settings</translation>
+    </message>
+    <message>
+        <source>Maximum Search Depth</source>
+        <translation>Maximum Search Depth</translation>
+    </message>
+    <message>
+        <source>Hash Table size(K)</source>
+        <translation>Hash Table size(K)</translation>
+    </message>
+    <message>
+        <source>Minimum Attack Number Pruning</source>
+        <translation>Minimum Attack Number Pruning</translation>
+    </message>
+    <message>
+        <source>Max Distance of Continuous Two Attack Moves</source>
+        <translation>Max Distance of Continuous Two Attack Moves</translation>
+    </message>
+    <message>
+        <source>VCF Serial Attack Prune Method</source>
+        <translation>VCF Serial Attack Prune Method</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ViewFoulDialog</name>
+    <message>
+        <source>禁</source>
+        <translation>Forbidden</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>Four</translation>
+    </message>
+    <message>
+        <source>眠四</source>
+        <translation>Closed four</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>眠三</source>
+        <translation>Closed three</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>Two</translation>
+    </message>
+    <message>
+        <source>Gorvane-View Foul</source>
+        <translation>Gorvane-View Foul</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>百</source>
+        <translation>White</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ViewSettingDialog</name>
+    <message>
+        <source>Board ToolTip</source>
+        <translation>Board ToolTip</translation>
+    </message>
+    <message>
+        <source>Board Coordinats</source>
+        <translation>Board Coordinats</translation>
+    </message>
+    <message>
+        <source>Board Lines</source>
+        <translation>Board Lines</translation>
+    </message>
+    <message>
+        <source>Board Stones</source>
+        <translation>Board Stones</translation>
+    </message>
+    <message>
+        <source>Board Edges</source>
+        <translation>Board Edges</translation>
+    </message>
+    <message>
+        <source>Board Hearts</source>
+        <translation>Board Hearts</translation>
+    </message>
+    <message>
+        <source>Board Stone Num</source>
+        <translation>Board Stone Num</translation>
+    </message>
+    <message>
+        <source>Using Context Menu</source>
+        <translation>Using Context Menu</translation>
+    </message>
+    <message>
+        <source>Board Move Value</source>
+        <translation>Board Move Value</translation>
+    </message>
+    <message>
+        <source>Gorvane-View Setting</source>
+        <translation>Gorvane-View Setting</translation>
+    </message>
+    <message>
+        <source>Max Num of Board Moves</source>
+        <translation>Max Num of Board Moves</translation>
+    </message>
+</context>
 </TS>
