@@ -46,7 +46,12 @@ void VcfSearch::configure(const Settings& settings) {
   confirm_nodes = std::uint64_t(std::max(settings.VCFConfirmNodes, 1));
 }
 
-int VcfSearch::prepare_table(int exponent) { return table_.prepare(exponent); }
+// A cleared table holds no salted entry, so the groups' salts start again:
+// a job's keys then depend on the job alone.
+int VcfSearch::prepare_table(int exponent) {
+  group_searches_ = 0;
+  return table_.prepare(exponent);
+}
 
 int VcfSearch::search(Color attacker, Board& board, int depth_limit, Square root_centre, bool solution_wanted,
                       int stones, const MOVESET& fours, std::uint64_t key64, std::uint32_t key32, Square forced) {
