@@ -1,36 +1,22 @@
 #include "automation/slim.h"
 
+#include <array>
+#include <string_view>
+
 #include "automation/markers.h"
+#include "library/slim.h"
 #include "library/transposition.h"
 
 namespace gorvane {
 namespace {
-
-// A board text beginning "sp" belongs to its own node.
-bool is_sp_text(const tree& node) { return node.text[0] == 's' && node.text[1] == 'p'; }
-
-// A copy's board text without the markers a run leaves (they tell of the
-// copy's place in a run, not of its position).
-void take_text(const tree& copy, tree& into, const BoardMarks& marks) {
-  if (!into.board_text().empty() || is_sp_text(copy)) return;
-  into.text = copy.text;
-  strip_marker(into, marks.finish_search);
-  strip_marker(into, marks.current_search);
-}
-
-void merge_copy(const tree& copy, tree& into, int t, const BoardMarks& marks) {
-  for (const tree* c : copy.children())
-    if (tree* added = into.add_child(symmetry(t, c->move))) merge_copy(*c, *added, t, marks);
-  take_text(copy, into, marks);
-  if (!into.has_comment() && copy.has_comment()) into.set_comment(copy.comment());
-}
 
 // The same-position walk of the library's transposition search, merging
 // each copy as it is found: a copy has the node's depth, so neither the
 // nodes added below the node nor the subtrees freed are ever walked.
 class CopyWalk {
  public:
-  CopyWalk(tree& node, const Stones& stones, const BoardMarks& marks) : node_(node), stones_(stones), marks_(marks) {}
+  CopyWalk(tree& node, const Stones& stones, const BoardMarks& marks)
+      : node_(node), stones_(stones), run_markers_{marks.finish_search, marks.current_search} {}
 
   int run() {
     for (t_ = 0; t_ < kSymmetryCount; ++t_) visit(*node_.root(), stones_.black_count, stones_.white_count);
@@ -52,7 +38,7 @@ class CopyWalk {
   }
 
   void merge(tree& copy) {
-    merge_copy(copy, node_, t_, marks_);
+    merge_transposed(copy, node_, t_, std::string_view(run_markers_.data(), run_markers_.size()));
     copy.free_subtree();
     copy.clear_comment();
     ++merged_;
@@ -60,7 +46,7 @@ class CopyWalk {
 
   tree& node_;
   const Stones& stones_;
-  const BoardMarks& marks_;
+  std::array<char, 2> run_markers_;  // a run's FinishSearch and CurrentSearch markers stay behind
   int t_ = 0;
   int merged_ = 0;
 };

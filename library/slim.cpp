@@ -12,17 +12,31 @@ namespace {
 // A board text beginning "sp" stays with its own node.
 bool is_sp_marker(const tree& node) { return node.text[0] == 's' && node.text[1] == 'p'; }
 
-void take_annotations(const tree& copy, tree& into) {
-  if (into.board_text().empty() && !copy.board_text().empty() && !is_sp_marker(copy)) into.text = copy.text;
+// The copy's four board-text bytes, or with characters dropped its visible
+// text without them.
+void take_text(const tree& copy, tree& into, std::string_view dropped) {
+  if (dropped.empty()) {
+    into.text = copy.text;
+    return;
+  }
+  into.text = {};
+  std::size_t n = 0;
+  for (const char c : copy.board_text())
+    if (dropped.find(c) == std::string_view::npos) into.text[n++] = c;
+}
+
+void take_annotations(const tree& copy, tree& into, std::string_view dropped) {
+  if (into.board_text().empty() && !copy.board_text().empty() && !is_sp_marker(copy)) take_text(copy, into, dropped);
   if (!into.has_comment() && copy.has_comment()) into.set_comment(copy.comment());
 }
 
 }  // namespace
 
-void merge_transposed(const tree& copy, tree& into, int symmetry) {
+void merge_transposed(const tree& copy, tree& into, int symmetry, std::string_view dropped) {
   for (const tree* c : copy.children())
-    if (tree* added = into.add_child(gorvane::symmetry(symmetry, c->move))) merge_transposed(*c, *added, symmetry);
-  take_annotations(copy, into);
+    if (tree* added = into.add_child(gorvane::symmetry(symmetry, c->move)))
+      merge_transposed(*c, *added, symmetry, dropped);
+  take_annotations(copy, into, dropped);
 }
 
 std::size_t slim_node(tree& node) {

@@ -7,6 +7,7 @@
 // that its line still leads somewhere and still shows its result.
 
 #include <cstddef>
+#include <string_view>
 
 #include "library/position.h"
 
@@ -15,8 +16,10 @@ namespace gorvane {
 // Adds copy's continuations, put through symmetry, below into (remembered
 // adds), recursively; every node of into without a board text takes its
 // counterpart's (unless that is a "sp" marker), and one without a comment
-// its counterpart's. copy itself is not changed.
-void merge_transposed(const tree& copy, tree& into, int symmetry);
+// its counterpart's. A text taken leaves out the characters of `dropped`
+// (the markers that tell of a copy's place in a run, not of its position).
+// copy itself is not changed.
+void merge_transposed(const tree& copy, tree& into, int symmetry, std::string_view dropped = {});
 
 // Merges every other node holding node's position, under any symmetry, into
 // node and leaves it an empty leaf. How many copies were merged (each once,
