@@ -1,12 +1,18 @@
 // The game menu through the window, headless: without a display the first
 // command says so once and nothing moves; with an in-memory BlackStone
 // client, Start(B) places the window beside it, the window's tick starts a
-// game and answers the opponent's move, and Stop(N) ends the loop.
+// game and answers the opponent's move, and Stop(N) ends the loop; Start(O)
+// asks which side is ours.
 
 #include "clients/game_menu.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/main_window.h"
 #include "engine/notation.h"
@@ -64,6 +70,22 @@ class GameMenuTest : public QObject {
   QStringList told_;
 
   std::filesystem::path settings_path() const { return (dir_.path() + "/settings.reg").toStdString(); }
+
+  // Runs the command and answers the dialog it opens.
+  bool with_dialog(int id, const std::function<void(QDialog&)>& answer) {
+    bool opened = false;
+    std::function<void()> look = [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = true;
+        answer(*dialog);
+      } else {
+        QTimer::singleShot(10, look);
+      }
+    };
+    QTimer::singleShot(0, look);
+    window_->dispatch(id);
+    return opened;
+  }
 
  private slots:
   void init() {
@@ -127,6 +149,28 @@ class GameMenuTest : public QObject {
     QTest::qWait(2500);
     QCOMPARE(desktop.clicks.size(), clicks);
     QCOMPARE(position.moves.count, 2);
+  }
+
+  void orc_start_asks_which_side_is_ours() {
+    window_->open_game_desktop = [](std::string&) {
+      return std::unique_ptr<clients::Desktop>(std::make_unique<MemoryDesktop>());
+    };
+    clients::AutoPlay& play = window_->game_menu().play();
+    QVERIFY(with_dialog(clients::kOrcStart, [](QDialog& d) { d.reject(); }));
+    QVERIFY(!play.running(ClientKind::Orc));
+    QVERIFY(with_dialog(clients::kOrcStart, [](QDialog& d) {
+      d.findChild<QRadioButton*>("white")->setChecked(true);
+      d.accept();
+    }));
+    QVERIFY(play.running(ClientKind::Orc));
+    QCOMPARE(play.flags(ClientKind::Orc).white, 1);
+    QCOMPARE(play.flags(ClientKind::Orc).black, 0);
+    bool offered_white = false;
+    QVERIFY(with_dialog(clients::kOrcStart, [&](QDialog& d) {
+      offered_white = d.findChild<QRadioButton*>("white")->isChecked();
+      d.accept();
+    }));
+    QVERIFY2(offered_white, "the last choice is offered again");
   }
 };
 
