@@ -21,6 +21,6 @@ void GameClientHost::position_changed() {
   window_.refresh();
 }
 
-void GameClientHost::note(std::string_view text) { window_.statusBar()->showMessage(text_of(std::string(text))); }
+void GameClientHost::note(std::string_view text) { window_.statusBar()->showMessage(text_of(text)); }
 
 }  // namespace gorvane::app

@@ -1,7 +1,8 @@
 // The main window's game menu: the game clients' commands, reachable by
 // their keys only, and the one-second tick that drives the client loops.
 // The commands are the window's own: they act while a computation runs, and
-// the loops wait for it to end.
+// the loops wait for it to end. Only the two that read or change the
+// library wait too: the worker holds it meanwhile.
 
 #include <QGuiApplication>
 #include <QStatusBar>
@@ -37,8 +38,11 @@ void MainWindow::build_game_handlers() {
   // the loops.
   for (const MenuEntry& menu : menus())
     if (!menu.on_menu_bar)
-      for (const CommandEntry& entry : menu.commands)
-        unguarded_[entry.id] = [this, id = entry.id] { run_game_command(id); };
+      for (const CommandEntry& entry : menu.commands) {
+        const int id = entry.id;
+        const bool uses_library = id == clients::kBlackStoneAddInitMoves || id == clients::kBlackStoneSetInitMoves;
+        (uses_library ? guarded_ : unguarded_)[id] = [this, id] { run_game_command(id); };
+      }
 }
 
 clients::GameMenu& MainWindow::game_menu() {
@@ -85,11 +89,7 @@ void MainWindow::show_game_result(const clients::GameCommandResult& result) {
     showNormal();
     raise();
   }
-  if (result.position_changed) {
-    document_.clear_result();
-    library_edited();
-    refresh();
-  }
+  if (result.position_changed) game_host_->position_changed();
   for (const clients::MessageBox& box : result.messages) tell(text_of(box.caption), text_of(box.text), {});
 }
 
