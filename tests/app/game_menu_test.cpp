@@ -2,7 +2,7 @@
 // command says so once and nothing moves; with an in-memory BlackStone
 // client, Start(B) places the window beside it, the window's tick starts a
 // game and answers the opponent's move, and Stop(N) ends the loop; Start(O)
-// asks which side is ours.
+// asks which side is ours; "最好走法测试" plays the opening book's move first.
 
 #include "clients/game_menu.h"
 
@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/command_table.h"
 #include "app/main_window.h"
 #include "engine/notation.h"
 #include "tests/clients/memory_desktop.h"
@@ -149,6 +150,24 @@ class GameMenuTest : public QObject {
     QTest::qWait(2500);
     QCOMPARE(desktop.clicks.size(), clicks);
     QCOMPARE(position.moves.count, 2);
+  }
+
+  // The opening book answers at once, in the library's own squares whatever
+  // the board's view, and its move carries no draw mark.
+  void best_move_test_plays_the_book_move_first() {
+    for (const int view : {0, int(kRotateRight)}) {
+      init();
+      QVERIFY(window_->play_moves("h8 i9 j10"));
+      PositionState& position = window_->document().position;
+      position.current->set_text("!");
+      window_->dispatch(kBackMove);
+      if (view) window_->dispatch(view);
+      window_->dispatch(clients::kBestMoveTest);
+      QVERIFY(!window_->computation().busy());
+      QCOMPARE(position.moves.count, 3);
+      QCOMPARE(Square(position.moves[2]), *parse_square("j10"));
+      QCOMPARE(std::string(position.current->board_text()), std::string("!"));
+    }
   }
 
   void orc_start_asks_which_side_is_ours() {
