@@ -12,11 +12,13 @@
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/comment_panel.h"
+#include "app/game_client_host.h"
 #include "app/library_commands.h"
 #include "app/setting_values.h"
 #include "app/toolbar_icons.h"
 #include "app/translation.h"
 #include "automation/auto_run.h"
+#include "clients/game_menu.h"
 #include "engine/notation.h"
 #include "search/gvvc3.h"
 
@@ -214,6 +216,7 @@ void MainWindow::build_handlers() {
   build_view_handlers();
   build_computation_handlers();
   build_debug_handlers();
+  build_game_handlers();
   LibraryCommands::add_to(*this, guarded_);
 }
 
@@ -259,6 +262,7 @@ void MainWindow::dispatch(int id) {
     it->second();
     return;
   }
+  if (game_host_ && game_host_->stepping()) return;  // a game client's step reads the library
   const bool stop = id == kStopAll || id == kStopParent || id == kStopPoint;
   if (computation_.busy()) {
     if (stop)
@@ -348,6 +352,8 @@ void MainWindow::set_writable(bool writable) {
 // --- Window events ------------------------------------------------------------------
 
 void MainWindow::timerEvent(QTimerEvent*) {
+  // The loops wait while a computation runs; their clock counts on.
+  if (game_menu_) game_menu_->tick();
   if (!computation_.busy()) return;
   // A stop raised before the search started its clock is passed on again.
   if (computation_.stop_all_requested() && solver_) solver_->request_stop();

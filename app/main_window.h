@@ -29,6 +29,12 @@ class QToolButton;
 class QSplitter;
 class QToolBar;
 
+namespace gorvane::clients {
+class Desktop;
+class GameMenu;
+struct GameCommandResult;
+}
+
 namespace gorvane {
 class AutoRun;
 class GVVC3;
@@ -39,10 +45,12 @@ namespace gorvane::app {
 
 class BoardView;
 class CommentPanel;
+class GameClientHost;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
   friend class LibraryCommands;  // the library commands' handlers, in a file of their own
+  friend class GameClientHost;   // what the game-client loops borrow from the window
 
  public:
   // Questions and warnings to the user; the tests answer and read them
@@ -95,6 +103,13 @@ class MainWindow : public QMainWindow {
 
   Ask ask;
   Tell tell;
+  // The desktop the game clients are found on, opened at the first game
+  // command; nullptr, with the reason in error, when there is none. The
+  // tests lend the window an in-memory one.
+  std::function<std::unique_ptr<clients::Desktop>(std::string& error)> open_game_desktop;
+
+  // The game menu's loops, created with the desktop at first use.
+  clients::GameMenu& game_menu();
 
  public slots:
   // After every change of the position: continuations, comment, counts, title.
@@ -123,6 +138,7 @@ class MainWindow : public QMainWindow {
   void build_view_handlers();
   void build_computation_handlers();
   void build_debug_handlers();
+  void build_game_handlers();
 
   // Position and library state.
   // The check buttons from the node's flags, the writable switch and the view.
@@ -182,6 +198,14 @@ class MainWindow : public QMainWindow {
   void show_scores();
   void show_class_sizes();
   void write_intermediate_records();
+  // "最好走法测试": the opening book's move, else the search's, with what the
+  // search found out about it.
+  void record_test_reply(Square move, int flag, bool from_search);
+
+  // The game clients.
+  void run_game_command(int id);
+  bool choose_orc_colour();
+  void show_game_result(const clients::GameCommandResult& result);
 
   Settings& settings_;
   std::filesystem::path settings_path_;
@@ -206,6 +230,10 @@ class MainWindow : public QMainWindow {
   std::vector<Toggle> toggles_;
   FoulView foul_view_;
   RenaAppletOptions rena_options_;
+  Color orc_colour_ = Black;
+  // After the document and the solver, which the loops hold on to.
+  std::unique_ptr<GameClientHost> game_host_;
+  std::unique_ptr<clients::GameMenu> game_menu_;
 };
 
 }  // namespace gorvane::app

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "automation/auto_run.h"
 #include "automation/markers.h"
+#include "clients/game_menu.h"
 #include "engine/board.h"
 #include "engine/hash_table.h"
 #include "engine/notation.h"
@@ -126,6 +127,11 @@ void MainWindow::next_best_move() {
 
 void MainWindow::test_best_move() {
   document_.clear_result();
+  // The opening book answers first, as it does for the game clients.
+  if (const Square book = game_menu().play().book_move(); book != kNoSquare) {
+    record_test_reply(book, kNothingProved, false);
+    return;
+  }
   // The search takes its budgets from VC2SecondTime and OppoVC2SecondTime.
   GVVC3& s = solver();
   s.configure(settings_);
@@ -146,30 +152,34 @@ void MainWindow::test_best_move() {
         reply->move = s.TestBestMove(document_.position.moves, out);
         reply->flag = s.result_flag();
       },
-      [this, reply, marks] {
-        PositionState& p = document_.position;
-        const Square m = Square(reply->move > 0 ? reply->move : 0);
-        if (!on_board(m) || !p.play_square(m)) {
-          set_info(tr("No move"));
-          return;
-        }
-        // The reply carries what the search found out about it.
-        tree& node = *p.current;
-        if (reply->flag == kEveryDefenceLoses) {
-          node.set_comment("lose");
-          set_mark(node, marks.lose_for_mover(node));
-        } else if (reply->flag == kWinFound) {
-          node.set_comment("win");
-          set_mark(node, marks.win_for_mover(node));
-        } else if (p.moves.count < kDrawnGameLength) {
-          set_mark(node, settings_.BoardTextDraw);
-        } else {
-          node.set_comment("draw");
-        }
-        p.changed = true;
-        library_edited();
-        set_info(text_of(square_name(m)).toUpper());
-      });
+      [this, reply] { record_test_reply(Square(reply->move > 0 ? reply->move : 0), reply->flag, true); });
+}
+
+void MainWindow::record_test_reply(Square move, int flag, bool from_search) {
+  PositionState& p = document_.position;
+  // The answer is the library's square; the board plays the one shown.
+  if (!on_board(move) || !p.play_square(symmetry(p.view, move))) {
+    set_info(tr("No move"));
+    return;
+  }
+  // The reply carries what the search found out about it.
+  const BoardMarks marks = BoardMarks::from(settings_);
+  tree& node = *p.current;
+  if (flag == kEveryDefenceLoses) {
+    node.set_comment("lose");
+    set_mark(node, marks.lose_for_mover(node));
+  } else if (flag == kWinFound) {
+    node.set_comment("win");
+    set_mark(node, marks.win_for_mover(node));
+  } else if (p.moves.count >= kDrawnGameLength) {
+    node.set_comment("draw");
+  } else if (from_search) {
+    set_mark(node, settings_.BoardTextDraw);
+  }
+  p.changed = true;
+  library_edited();
+  refresh();
+  set_info(text_of(square_name(symmetry(p.view, move))).toUpper());
 }
 
 void MainWindow::run_auto(AutoCommand command) {

@@ -79,6 +79,10 @@ class AutoPlay {
   // "最好走法测试": the reply on the current position, without a client.
   // True when a move was made.
   bool reply_on_demand();
+  // The opening book's move for the current line, a library square, or
+  // kNoSquare: the reply's first choice, for a window that runs the search
+  // of the reply on demand on a worker of its own.
+  Square book_move() { return book_.move(position_); }
 
   // BlackStone's stored opening: "SetInitMoves" keeps the current line,
   // "AddInitMoves" puts it on the client and into the library.

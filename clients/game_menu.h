@@ -69,6 +69,8 @@ class GameMenu {
   GameCommandResult run(int id);
   void tick() { play_.tick(); }
   AutoPlay& play() { return play_; }
+  // False without an X display: the client commands then do nothing.
+  bool has_display() const { return has_display_; }
 
  private:
   GameCommandResult run_qq(int id);

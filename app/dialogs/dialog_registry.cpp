@@ -11,6 +11,7 @@
 #include "app/dialogs/find_move_dialog.h"
 #include "app/dialogs/find_text_dialog.h"
 #include "app/dialogs/insert_moves_dialog.h"
+#include "app/dialogs/orc_colour_dialog.h"
 #include "app/dialogs/rena_code_dialog.h"
 #include "app/dialogs/replace_board_text_dialog.h"
 #include "app/dialogs/settings_dialog.h"
@@ -40,7 +41,7 @@ struct Named {
   Maker make;
 };
 
-constexpr std::array<Named, 16> kDialogs = {{
+constexpr std::array<Named, 17> kDialogs = {{
     {"about", plain<AboutDialog>},
     {"view-foul",
      [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
@@ -68,6 +69,10 @@ constexpr std::array<Named, 16> kDialogs = {{
     {"rena-code",
      [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
        return std::make_unique<RenaCodeDialog>(RenaAppletOptions{}, parent);
+     }},
+    {"orc-colour",
+     [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
+       return std::make_unique<OrcColourDialog>(Black, parent);
      }},
 }};
 

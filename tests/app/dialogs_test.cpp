@@ -162,11 +162,10 @@ class DialogsTest : public QObject {
 
   void cleanup() { window_.reset(); }
 
-  void every_command_outside_the_game_menu_has_a_handler() {
+  void every_command_has_a_handler() {
     QVERIFY(window_->play_moves("h8 i9 j10"));
     QStringList disabled;
     for (const MenuEntry& menu : menus()) {
-      if (!menu.on_menu_bar) continue;
       for (const CommandEntry& entry : menu.commands)
         if (!window_->action(entry.id)->isEnabled()) disabled << QString::number(entry.id);
     }
@@ -191,6 +190,7 @@ class DialogsTest : public QObject {
         {"insert-moves", "Gorvane-Insert Moves"},
         {"text-edit", "Gorvane - Text Edit"},
         {"rena-code", "Gorvane-Get Forum Rena Code"},
+        {"orc-colour", "Gorvane-ORC"},
     };
     QCOMPARE(dialog_names().size(), qsizetype(titles.size()));
     for (const QString& name : dialog_names()) {

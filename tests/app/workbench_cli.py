@@ -14,7 +14,7 @@ import xml.dom.minidom
 GORVANE, SHARED, BUILD = sys.argv[1:4]
 del sys.argv[1:4]
 LIBRARY = os.path.join(SHARED, "corpus", "emil_lib_documented.lib")
-GAME_MENU = "游戏"  # the game-client menu: its commands belong to the game clients
+GAME_MENU = "游戏"  # the game-client menu: off the menu bar, reachable by its keys
 HAN = re.compile(r"[\u4e00-\u9fff]")
 SETTINGS_HEAD = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Gorvane\\July 30, 2006]\n"
 
@@ -47,14 +47,19 @@ class Listing(unittest.TestCase):
 
 
 class CommandsWithALibraryOpen(Listing):
-    def test_every_command_outside_the_game_menu_is_enabled(self):
+    def test_every_command_is_enabled(self):
         if not os.path.exists(LIBRARY):
             self.skipTest(f"{LIBRARY} is missing")
         commands = self.commands("zh_CN", LIBRARY)
         disabled = [f"{c['id']} {c['menu']}/{c['submenu']}/{c['text']}".replace("//", "/")
-                    for c in commands.values() if c["menu"] != GAME_MENU and not c["enabled"]]
+                    for c in commands.values() if not c["enabled"]]
         if disabled:
             self.fail(f"{len(disabled)} commands disabled:\n" + "\n".join(disabled))
+        game = {c["id"]: c["keys"] for c in commands.values() if c["menu"] == GAME_MENU}
+        self.assertEqual(len(game), 25)
+        for command_id, keys in [(33050, ["Alt+Q"]), (33056, ["Alt+W"]), (33077, ["Alt+O"]), (33078, ["Alt+P"]),
+                                 (33087, ["Alt+B"]), (33088, ["Alt+N"])]:
+            self.assertEqual(game[command_id], keys)
 
 
 class Languages(Listing):

@@ -363,7 +363,7 @@ class WorkbenchTest : public QObject {
     QCOMPARE(window_->action(kPreviousBranch)->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Ctrl+Up"), QKeySequence("Alt+E")}));
     QVERIFY(window_->action(kFirstMove)->isEnabled());
-    QVERIFY(!window_->action(33050)->isEnabled());  // the game clients are not built
+    QVERIFY(window_->action(33050)->isEnabled());  // off the bar, yet its keys act
   }
 
   void view_toggles_are_saved() {

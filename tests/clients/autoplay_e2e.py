@@ -6,7 +6,9 @@ no TCP), a stand-in client with a scripted game and a small opening book,
 and runs gorvane-cli autoplay until the game is over; the client's final
 board must be the expected game, and every reply must come within the time
 control. The vanish scenario takes the client window away mid-game: the
-driver must fail with a message, and soon. Every wait has a time limit.
+driver must fail with a message, and soon. With --workbench the workbench
+plays instead, started on the book and sent its Start key as a user would.
+Every wait has a time limit.
 """
 
 import argparse
@@ -94,6 +96,11 @@ SCENARIOS = {
     },
 }
 
+# The workbench's Start key for the clients it plays without an opening or
+# a colour given on its command line.
+WORKBENCH_KEYS = {"qq": "alt+q"}
+SETTINGS_HEAD = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Gorvane\\July 30, 2006]\n"
+
 VANISH_SCRIPT = """
     O h8
     S
@@ -146,37 +153,71 @@ def read_result(path, seconds):
     return None
 
 
-def run_game(name, args, work, env):
+def start_game(name, args, work, env):
+    """The stand-in client on its script, and the paths of the book and the result."""
     scenario = SCENARIOS[name]
     script, book, result = (os.path.join(work, f) for f in ("script.txt", "book.lib", "result.txt"))
     with open(script, "w") as f:
         f.write(scenario["script"])
     subprocess.run([args.make_book, book] + scenario["book"], check=True, timeout=30)
     fake = subprocess.Popen([args.fake, name, script, result], env=env)
+    time.sleep(0.5)
+    return fake, book, result
+
+
+def judge_board(name, result, seconds):
+    """What is wrong with the client's final board and reply times, or ""."""
+    scenario = SCENARIOS[name]
+    board = read_result(result, seconds)
+    if board is None:
+        return "the client's game did not reach its end"
+    failures = []
+    for colour in ("black", "white"):
+        got, want = sorted(board.get(colour, "").split()), sorted(scenario[colour].split())
+        if got != want:
+            failures.append(f"{colour} stones {got}, expected {want}")
+    reply_ms = int(board.get("max_reply_ms", "0"))
+    if reply_ms > REPLY_LIMIT_MS[name]:
+        failures.append(f"a reply took {reply_ms} ms, more than {REPLY_LIMIT_MS[name]}")
+    return "; ".join(failures)
+
+
+def run_game(name, args, work, env):
+    fake, book, result = start_game(name, args, work, env)
     try:
-        time.sleep(0.5)
         cli = subprocess.run([args.cli, "--settings", os.path.join(work, "settings.ini"),
                               "--set", f"VC2SecondTime={SEARCH_SECONDS}",
                               "autoplay", name, "--library", book, "--games", "1", "--timeout", "150",
-                              "--window-timeout", "10", "--verbose"] + scenario["args"],
+                              "--window-timeout", "10", "--verbose"] + SCENARIOS[name]["args"],
                              env=env, capture_output=True, text=True, timeout=180)
         print(cli.stdout)
         print(cli.stderr, file=sys.stderr)
         if cli.returncode != 0:
             return f"gorvane-cli autoplay {name} exited with {cli.returncode}"
-        board = read_result(result, 10)
-        if board is None:
-            return "the client's game did not reach its end"
-        failures = []
-        for colour in ("black", "white"):
-            got, want = sorted(board.get(colour, "").split()), sorted(scenario[colour].split())
-            if got != want:
-                failures.append(f"{colour} stones {got}, expected {want}")
-        reply_ms = int(board.get("max_reply_ms", "0"))
-        if reply_ms > REPLY_LIMIT_MS[name]:
-            failures.append(f"a reply took {reply_ms} ms, more than {REPLY_LIMIT_MS[name]}")
-        return "; ".join(failures)
+        return judge_board(name, result, 10)
     finally:
+        stop(fake)
+
+
+def run_workbench_game(name, args, work, env):
+    settings = os.path.join(work, "settings.reg")
+    with open(settings, "w", encoding="utf-8") as f:
+        f.write(SETTINGS_HEAD + f'"VC2SecondTime"=dword:{SEARCH_SECONDS:08x}\n')
+    fake, book, result = start_game(name, args, work, env)
+    workbench = None
+    try:
+        workbench_env = dict(env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work)
+        workbench = subprocess.Popen([args.workbench, "--settings", settings, book], env=workbench_env)
+        title = "Gorvane -- book.lib"
+        for command in (["wait", title, "20"], ["keys", title, WORKBENCH_KEYS[name]]):
+            if subprocess.run([args.x_input, *command], env=workbench_env, timeout=60).returncode != 0:
+                return f"x_input {' '.join(command)} failed"
+        failure = judge_board(name, result, 150)
+        if workbench.poll() is not None:
+            failure = failure or f"the workbench ended with {workbench.returncode}"
+        return failure
+    finally:
+        stop(workbench)
         stop(fake)
 
 
@@ -213,7 +254,11 @@ def main():
     parser.add_argument("--cli", required=True)
     parser.add_argument("--fake", required=True)
     parser.add_argument("--make-book", required=True)
+    parser.add_argument("--workbench", help="the workbench plays, not gorvane-cli")
+    parser.add_argument("--x-input", help="with --workbench: types its keys")
     args = parser.parse_args()
+    if args.workbench and (args.scenario not in WORKBENCH_KEYS or not args.x_input):
+        parser.error(f"--workbench needs --x-input and one of {sorted(WORKBENCH_KEYS)}")
 
     server, display = start_xvfb(args.xvfb)
     try:
@@ -222,14 +267,17 @@ def main():
         with tempfile.TemporaryDirectory() as work:
             if args.scenario == "vanish":
                 failure = run_vanish(args, work, env)
+            elif args.workbench:
+                failure = run_workbench_game(args.scenario, args, work, env)
             else:
                 failure = run_game(args.scenario, args, work, env)
     finally:
         stop(server)
+    driver = "workbench " if args.workbench else ""
     if failure:
-        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr)
+        print(f"FAIL {driver}{args.scenario}: {failure}", file=sys.stderr)
         return 1
-    print(f"ok {args.scenario}")
+    print(f"ok {driver}{args.scenario}")
     return 0
 
 
