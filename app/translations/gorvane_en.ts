@@ -868,6 +868,25 @@
     </message>
 </context>
 <context>
+    <name>gorvane::app::OrcColourDialog</name>
+    <message>
+        <source>Gorvane-ORC</source>
+        <translation>Gorvane-ORC</translation>
+    </message>
+    <message>
+        <source>The system plays:</source>
+        <translation>The system plays:</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+</context>
+<context>
     <name>gorvane::app::RenaCodeDialog</name>
     <message>
         <source>Gorvane-Get Forum Rena Code</source>
