@@ -24,7 +24,12 @@ class VcfTable {
   static constexpr std::uint8_t kNone = 1;
   static constexpr std::uint8_t kWin = 2;
 
-  int prepare(int exponent) { return items_.prepare(exponent); }
+  // Clears the table and starts the generations again, so that what a job
+  // keeps and replaces depends on the job alone.
+  int prepare(int exponent) {
+    generation_ = 1;
+    return items_.prepare(exponent);
+  }
   bool ready() const { return items_.ready(); }
   std::size_t size() const { return items_.size(); }
   int exponent() const { return items_.exponent(); }
