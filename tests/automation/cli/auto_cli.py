@@ -167,7 +167,12 @@ class Resumption(Workspace):
             info = self.run_cli("lib", "info", lib, "--json")
             self.assertEqual(info.returncode, 0, (seed, attempt, info.stderr))
             self.assertGreater(json.loads(info.stdout)["nodes"], 0)
-        self.assertTrue(self.auto(*self.COMMAND, lib, *self.START)["complete"])
+            # A kill that came after the last save finds the library finished:
+            # another run would be a new one over a library that has grown.
+            if self.dump(lib) == self.expected:
+                break
+        else:
+            self.assertTrue(self.auto(*self.COMMAND, lib, *self.START)["complete"])
         self.assertEqual(self.dump(lib), self.expected, f"seed {seed}")
 
     def test_interrupt_saves_and_the_next_run_completes(self):
