@@ -76,11 +76,11 @@ std::optional<Window> wait_for(Display* display, std::string_view text, double s
 }
 
 // "ctrl+shift+End": the modifiers' key codes, then the key's.
-std::optional<std::vector<KeyCode>> key_codes(Display* display, std::string_view spec) {
+std::optional<std::vector<KeyCode>> key_codes(Display* display, std::string_view chord) {
   std::vector<KeyCode> codes;
   while (true) {
-    const std::size_t plus = spec.find('+');
-    const std::string part(spec.substr(0, plus));
+    const std::size_t plus = chord.find('+');
+    const std::string part(chord.substr(0, plus));
     KeySym sym = part == "ctrl"    ? XK_Control_L
                  : part == "shift" ? XK_Shift_L
                  : part == "alt"   ? XK_Alt_L
@@ -89,7 +89,7 @@ std::optional<std::vector<KeyCode>> key_codes(Display* display, std::string_view
     if (code == 0) return std::nullopt;
     codes.push_back(code);
     if (plus == std::string_view::npos) return codes;
-    spec.remove_prefix(plus + 1);
+    chord.remove_prefix(plus + 1);
   }
 }
 
