@@ -200,7 +200,7 @@ void add_auto_commands(CLI::App& app, const Context& context, Command& run) {
       ->type_name("N");
   a->add_option("--save-every", args->save_every_minutes, "Save every this many minutes (default AutoSaveMinutes)")
       ->type_name("MIN")
-      ->check(CLI::NonNegativeNumber);
+      ->check(at_least_zero());
   a->add_option("--shard", args->shard, "Run only shard I of N of the start node's children, into --out")
       ->type_name("I/N");
   a->add_option("--out", args->out, "The shard's library (continued from when it exists)")->type_name("FILE");

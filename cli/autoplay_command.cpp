@@ -160,12 +160,12 @@ void add_autoplay_command(CLI::App& app, const Context& context, Command& run) {
   a->add_option("--opening", args->opening, "blackstone: the opening moves put on the board at each new game")
       ->type_name("MOVES");
   a->add_option("--games", args->games, "Finished games after which to stop; 0 plays on (default 1)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(at_least_zero());
   a->add_option("--timeout", args->timeout_seconds, "Fail when the games are not finished in this many seconds")
-      ->type_name("SECONDS")->check(CLI::NonNegativeNumber);
+      ->type_name("SECONDS")->check(at_least_zero());
   a->add_option("--window-timeout", args->window_timeout_seconds,
                 "Fail when the client's window is missing this many seconds (default 10)")
-      ->type_name("SECONDS")->check(CLI::PositiveNumber);
+      ->type_name("SECONDS")->check(more_than_zero());
   a->add_option("--seed", args->seed, "Seed of the random choices");
   a->add_flag("--verbose", args->verbose, "Print every step's move or reason for none");
   a->callback([&context, &run, args] { run = [&context, args] { return run_autoplay(context, *args); }; });

@@ -173,7 +173,7 @@ void add_bench_command(CLI::App& app, const Context& context, Command& run) {
       ->delimiter(',');
   b->add_option("--mode", args->mode, "The best-move searches' mode: solve (win only, the default) or bm")
       ->check(CLI::IsMember({"solve", "bm"}));
-  b->add_option("--time", args->seconds, "Seconds for each best-move search (default 10)")->check(CLI::PositiveNumber);
+  b->add_option("--time", args->seconds, "Seconds for each best-move search (default 10)")->check(more_than_zero());
   b->add_option("--nodes", args->nodes, "Nodes for each best-move search instead of its time, so that every machine "
                                         "solves the same positions");
   b->add_flag("--verbose", args->verbose, "One line for each position");

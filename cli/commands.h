@@ -22,6 +22,11 @@ constexpr int kExitBadInput = 2;
 // Prints "gorvane-cli: <message>" to standard error and returns kExitBadInput.
 int fail(const std::string& message);
 
+// Number checks whose refusal says what is wanted (CLI11's own print the
+// limits of a double in full).
+CLI::Validator at_least_zero();
+CLI::Validator more_than_zero();
+
 // What every command shares: the settings file, from --settings, else
 // $GORVANE_SETTINGS, else the user's configuration directory, and the
 // --set Name=Value overrides for this run.

@@ -11,6 +11,23 @@ int fail(const std::string& message) {
   return kExitBadInput;
 }
 
+namespace {
+
+CLI::Validator number_check(bool zero_allowed) {
+  return CLI::Validator(
+      [zero_allowed](std::string& text) -> std::string {
+        double value = 0;
+        if (CLI::detail::lexical_cast(text, value) && (zero_allowed ? value >= 0 : value > 0)) return {};
+        return (zero_allowed ? "wants a number of 0 or more, not " : "wants a number above 0, not ") + text;
+      },
+      zero_allowed ? "NUMBER >= 0" : "NUMBER > 0");
+}
+
+}  // namespace
+
+CLI::Validator at_least_zero() { return number_check(true); }
+CLI::Validator more_than_zero() { return number_check(false); }
+
 bool Context::settings(Settings& settings, std::string& error) const {
   std::vector<std::string> problems;
   settings = load_settings(settings_path(), problems);

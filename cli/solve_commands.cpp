@@ -237,7 +237,7 @@ void add_solve_commands(CLI::App& app, const Context& context, Command& run) {
   std::vector<std::string> modes;
   for (const auto& [name, value] : kModes) modes.push_back(name);
   s->add_option("--mode", solve->mode, "solve, win, bm, eval3, eval4 or eval5")->check(CLI::IsMember(modes));
-  s->add_option("--time", solve->seconds, "Time limit in seconds (default VC3SolveTime)")->check(CLI::NonNegativeNumber);
+  s->add_option("--time", solve->seconds, "Time limit in seconds (default VC3SolveTime)")->check(at_least_zero());
   s->add_option("--exclude", solve->exclude, "Root moves not to choose: SQ,SQ,...");
   s->add_flag("--json", solve->json, "Print JSON");
   s->callback([solve, &context, &run] { run = [solve, &context] { return run_solve(context, *solve); }; });
