@@ -22,7 +22,11 @@ struct Settings {
   std::int32_t VC3HashTableSize = 8;
   std::int32_t VC4HashTableSize = 8;
   std::int32_t MaxVcfDepth = 7;
-  std::int32_t Attack2AttackDist = 6;
+  // 7 rather than 6, and the VCT series prune off: on tsume puzzles won by
+  // threes (about 500) the narrower search missed one win in six, the wider
+  // one about one in twelve, in the same total time. Both old values stay
+  // available.
+  std::int32_t Attack2AttackDist = 7;
   std::int32_t Defend2AttackDist = 6;
   std::int32_t MaxVC2SearchDepth = 1;
   std::int32_t MaxVctFullSearchDepth = 3;
@@ -45,7 +49,7 @@ struct Settings {
   std::int32_t VCFMaxDepth = 100;
   std::int32_t VCFConfirmNodes = 4'000'000;
   std::int32_t VCFSolveMilliseconds = 10'000;
-  std::int32_t VC3SeriesPruneMethod = 1;
+  std::int32_t VC3SeriesPruneMethod = 0;
   std::int32_t VC3BestMovePruneMethod = 1;
   std::int32_t VC3SolveTime = 1000;
   std::int32_t SortDefendMoves = 0;

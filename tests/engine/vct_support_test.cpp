@@ -125,7 +125,8 @@ TEST(FourAndThreeLists, HiddenLinesBuildASecondThreatThroughAPoint) {
 // not, m12 two away is.
 TEST(VctAttackCandidates, RestrictionWindowIsWiderForFours) {
   Board board = diagram("f8 g8 h8 c12 d12 m10 m11", "e8");
-  const Settings settings;
+  Settings settings;
+  settings.Attack2AttackDist = 6;
   const MOVESET threats = list_of("i8/0 j8/0 e12/0 m12/2");
   MOVESET out;
   vct_attack_candidates<Black>(board, threats, {settings.MaxVctFullSearchDepth, sq("k14"), sq("k14")}, settings, out);

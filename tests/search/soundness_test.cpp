@@ -108,6 +108,8 @@ TEST(Soundness, SharedVctWinsAreReal) {
       {"Full Rectangle Defend", [](Settings& s) { s.VC2DefendMethod = 0; }},
       {"Selective Method Defend", [](Settings& s) { s.VC2DefendMethod = 2; }},
       {"MaxVC2SearchDepth 3", [](Settings& s) { s.MaxVC2SearchDepth = 3; }},
+      {"VCT series prune", [](Settings& s) { s.VC3SeriesPruneMethod = 1; }},
+      {"Attack2AttackDist 6", [](Settings& s) { s.Attack2AttackDist = 6; }},
       {"BM mode", [](Settings&) {}, kModeBestMove},
   };
   Verifier verifier(kRepliesChecked);
