@@ -6,6 +6,7 @@
 // last item to the first, so the copying operations reverse what they take:
 // a list passed through two of them comes back in its first order.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,16 @@ struct MOVESET {
 
   int count = 0;
   std::array<std::uint32_t, kCapacity> items;  // items[0] is the first
+
+  // Copies move the counted items only: lists are copied on the search's
+  // hot paths, and the rest of the array is never read.
+  MOVESET() = default;
+  MOVESET(const MOVESET& other) { *this = other; }
+  MOVESET& operator=(const MOVESET& other) {
+    count = other.count;
+    std::copy_n(other.items.data(), count, items.data());
+    return *this;
+  }
 
   static constexpr std::uint32_t square_of(std::uint32_t item) { return item & 0xFF; }
 

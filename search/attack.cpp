@@ -233,7 +233,7 @@ int GVVC3::attack_node(int p, int limit) {
     }
     if (f.best >= kProvedWin) {
       history_[A][f.best_move] += history_bonus(25 - p);
-      copy_list(f.proof, f.region);
+      f.proof = f.region;
       f.proof.add_if_absent(f.best_move);
       break;
     }
@@ -316,9 +316,9 @@ int GVVC3::try_attack(SearchFrame& f, int p, int limit, Square m, const AttackTh
   show_line(2 * p, m);
   f.record_child = f.record ? f.record->add_child_result(m, kResultUnknown) : nullptr;
   play(A, m);
-  copy_list(f.attacker_after, f.attacker);
+  f.attacker_after = f.attacker;
   f.five_point = add_new_threats<A>(board_, m, f.attacker_after);
-  copy_list(f.defender_after, f.defender);
+  f.defender_after = f.defender;
   compact<D>(board_, f.defender_after, kTwo);
   f.move = m;
   const int value = defence_node<A>(p, limit);

@@ -24,8 +24,8 @@ void GVVC3::prepare_root(int ply, const ThreatLists& threats, Color attacker, in
   f.quiet_threes = f.quiet_seconds = 0;
   f.vcf_test = f.error_mark = false;
   f.error_list.clear();
-  copy_list(f.attacker, threats.list[attacker]);
-  copy_list(f.defender, threats.list[defender]);
+  f.attacker = threats.list[attacker];
+  f.defender = threats.list[defender];
   // A four of the defender's on the board must be blocked first.
   f.forced = kNoSquare;
   for (const std::uint32_t item : f.defender)

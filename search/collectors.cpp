@@ -110,7 +110,7 @@ int GVVC3::CollectVctAttackMoves(const MOVESET& game, MOVESET& out) {
     const Square m = item_square(item);
     if (!board_.is_empty(m) || stopped()) continue;
     MOVESET& fours = frames_[0].attacker_after;
-    copy_list(fours, threats_.list[side]);
+    fours = threats_.list[side];
     board_.place(side, m);
     if (side == Black) add_new_threats<Black>(board_, m, fours);
     else add_new_threats<White>(board_, m, fours);

@@ -215,11 +215,11 @@ int GVVC3::defence_node(int p, int limit) {
 void GVVC3::mark_errors(const SearchFrame& f, SearchFrame& next, int primary, bool is_primary) {
   if (primary == 0 || f.error_mark) {
     next.error_mark = true;
-    copy_list(next.error_list, f.error_mark ? f.error_list : f.defences);
+    next.error_list = f.error_mark ? f.error_list : f.defences;
     for (int i = 0; i < next.error_list.count; ++i) next.error_list[i] = item_square(next.error_list[i]);
   } else if (!is_primary) {
     next.error_mark = true;
-    copy_list(next.error_list, f.region);
+    next.error_list = f.region;
   } else {
     next.error_mark = false;
   }
@@ -249,8 +249,8 @@ int GVVC3::try_reply(SearchFrame& f, int p, int limit, Square r) {
     }
   }
 
-  copy_list(next.attacker, f.attacker_after);
-  copy_list(next.defender, f.defender_after);
+  next.attacker = f.attacker_after;
+  next.defender = f.defender_after;
   play(D, r);
   next.forced = add_new_threats<D>(board_, r, next.defender);
   compact<A>(board_, next.attacker, kTwo);

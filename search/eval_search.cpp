@@ -55,8 +55,8 @@ int GVVC3::eval_search(int ply, int alpha, int beta, Square m, const ThreatLists
 
   play(K, m);
   ThreatLists& child = eval_lists_[std::size_t(ply)];
-  copy_list(child.list[Black], lists.list[Black]);
-  copy_list(child.list[White], lists.list[White]);
+  child.list[Black] = lists.list[Black];
+  child.list[White] = lists.list[White];
   const Square five = add_new_threats<K>(board_, m, child.list[K]);
   compact<O>(board_, child.list[O], kTwo);
 

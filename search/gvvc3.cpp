@@ -62,8 +62,16 @@ void GVVC3::restart_clock(std::int64_t budget_ms) {
   if (stop) request_stop();
 }
 
+// The VCT table is forgotten by a new epoch: entries are replaced whatever
+// they hold, so one of an earlier epoch, never matched again, leaves the
+// search exactly as a cleared table would. Only a new size, or the epochs
+// running out, clears it for real.
 int GVVC3::prepare_tables() {
-  if (table_.prepare(settings_.VC3HashTableSize) != 0) return kTableAllocationFailed;
+  const bool same_size = table_.ready() && table_.exponent() == settings_.VC3HashTableSize;
+  if (!same_size || ++table_epoch_ == 0) {
+    table_epoch_ = 0;
+    if (table_.prepare(settings_.VC3HashTableSize) != 0) return kTableAllocationFailed;
+  }
   return vcf_.prepare_table(settings_.VC4HashTableSize);
 }
 

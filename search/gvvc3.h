@@ -273,7 +273,7 @@ class GVVC3 {
   // table kept between runs never answers one attacker with the other's
   // entries.
   void key_runs_by(Color attacker) {
-    run_salt64_ = salt64_[attacker];
+    run_salt64_ = salt64_[attacker] ^ std::uint64_t(table_epoch_) << 32;
     run_salt32_ = salt32_[attacker];
   }
   void report_vcf(const Line& line, MOVESET& out);
@@ -312,6 +312,9 @@ class GVVC3 {
   std::array<std::array<std::uint32_t, 256>, 2> history_{};
   std::array<std::uint64_t, 2> salt64_{};
   std::array<std::uint32_t, 2> salt32_{};
+  // Part of the upper key word of every VCT table entry, never of its index:
+  // a new epoch forgets the whole table without touching it.
+  std::uint32_t table_epoch_ = 0;
   std::uint64_t run_salt64_ = 0;
   std::uint32_t run_salt32_ = 0;
   std::array<std::unique_ptr<tree>, 2> records_;

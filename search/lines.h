@@ -16,10 +16,4 @@ inline Square key_cell(const Board& board, Square sq, int dir, Color c, int b) {
 
 inline int best_class(const Board& board, Square sq, Color c) { return board.summary(sq, c).line_class(0); }
 
-// Copies the items of a list, not its whole capacity.
-inline void copy_list(MOVESET& to, const MOVESET& from) {
-  std::copy(from.begin(), from.end(), to.items.begin());
-  to.count = from.count;
-}
-
 }  // namespace gorvane
