@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "engine/forbidden.h"
 #include "search/gvvc3.h"
@@ -214,6 +215,22 @@ TEST(Solver, TablesAreReusedOrRefused) {
   EXPECT_EQ(refused->CollectVctDefendMoves(game(kVct), out), kTableAllocationFailed);
   EXPECT_EQ(refused->ScoreDefendMoves(game(kVct), *std::make_unique<SquareScores>()), kTableAllocationFailed);
   EXPECT_EQ(refused->GetEvalBestMove(game(kVct)), kTableAllocationFailed);
+}
+
+// A cleared table owes nothing to the requests before: the same question
+// searches the same nodes again, where a kept table answers from memory.
+TEST(Solver, ClearedTablesForgetEarlierRequests) {
+  const auto nodes_of_two_requests = [](std::unique_ptr<GVVC3> solver) {
+    MOVESET out;
+    solver->GetBestMove(game(kVct), out);
+    const std::uint32_t first = solver->nodes();
+    solver->GetBestMove(game(kVct), out);
+    return std::pair{first, solver->nodes()};
+  };
+  const auto [cleared_first, cleared_again] = nodes_of_two_requests(solver_with());
+  EXPECT_EQ(cleared_again, cleared_first);
+  const auto [kept_first, kept_again] = nodes_of_two_requests(solver_with([](Settings& s) { s.ClearHashTable = 0; }));
+  EXPECT_LT(kept_again, kept_first);
 }
 
 TEST(Solver, LastMoveForbidden) {
