@@ -263,7 +263,10 @@ int GVVC3::attack_node(int p, int limit) {
 
 template <Color A>
 void GVVC3::gather_attacks(SearchFrame& f, int p) {
-  const Square previous = p >= 1 ? frames_[std::size_t(p - 1)].move : kNoSquare;
+  // A forced block is where the defender's four put it, not a place the
+  // attacker chose: the attacks after it are not held near it.
+  const bool after_block = p >= 1 && frames_[std::size_t(p - 1)].forced;
+  const Square previous = p >= 1 && !after_block ? frames_[std::size_t(p - 1)].move : kNoSquare;
   const Square reply = p >= 1 ? frames_[std::size_t(p - 1)].reply : kNoSquare;
   if (settings_.VC2AttackMethod == 1)
     root_candidates<A>(board_, f.candidates);

@@ -174,6 +174,11 @@ TEST(Soundness, WinsThroughAForcedBlockAreReal) {
       {"f11 f12 i11 h12 g10 f10 i10 h10 g9 h9 i9 i8 g8 g7 h8 g11 i12", "i13"},
       {"g12 h11 i12 i10 j11 g9 h10 h9 f9 i9 k9 j9 h8 f8 g7 g8 h7 g6 f6 h6 k6 j6 h5 i7 d4", "e5"},
       {"j11 i10 g9 j10 j9 f9 g8 h9 h8 k8 j8 f7 g7 i7 h7 g6 j7 j6 k6 g10 i8", "f8"},
+      // The block is eight columns away from the attacks that win after it.
+      {"k12 j13 c11 n12 i11 j11 k11 o11 l11 d10 m11 h10 n11 c9 g10 e9 j10 f9 k10 g9 n10 j9 d9 k9 i9 l9 n9 m9 c8 "
+       "e8 d8 i8 g8 j8 h8 l8 k8 d7 e7 g7 f7 k7 i7 c6 f6 d6 h6 e6 l6 j6 b5 c5 d5 e5 g5 h5 i5 e4 j5 f4 g4 h4 g3 g2 "
+       "e2 l12 k14 k13 l10 m10 c7 f12 n7",
+       "n8"},
   };
   Settings settings;
   GVVC3 solver(settings);
