@@ -12,6 +12,10 @@ positions (SHARED_DIR/positions/vcf.jsonl) and positions built from them:
   forced-block   a won position after the winning move and a reply that makes a four: the winner
                  must block, and the block starts the win                  (question: solve, answer win)
   forbidden      White's VCFs through Black's forbidden points              (question: solve, answer win)
+  pruned-wins    a VCF puzzle with one or two attacking stones and the replies after them taken off,
+                 where the side to move has no VCF left, the VCT search with its series prune and
+                 attacks at most six apart finds no win within 3 s, and the default search proves
+                 one at level 3 or more within 3 s: wins those prunes cost (question: solve, answer win)
 
 Each set keeps the order of the puzzle file. Positions are games, Black first, "-" a pass.
 Usage: make_solver_positions.py GORVANE_CLI SHARED_DIR > cli/bench_positions.cpp"""
@@ -78,6 +82,28 @@ def long_vct(cli, puzzle):
     return None
 
 
+kPrunedSettings = ["--set", "VC3SeriesPruneMethod=1", "--set", "Attack2AttackDist=6"]
+
+
+def pruned_win(cli, puzzle):
+    moves = puzzle["moves"].split()
+    pairs = list(range(len(moves) % 2, len(moves) - 1, 2))
+    cuts = [[k] for k in pairs] + [[j, k] for j in pairs for k in pairs if j < k]
+    for cut in cuts:
+        game = " ".join(m for i, m in enumerate(moves) if not any(k <= i <= k + 1 for k in cut))
+        vcf = ask(cli, "vcf", game, "--time-ms", "2000")
+        if not vcf or vcf["result"] != "none":
+            continue
+        pruned = subprocess.run([cli, *kPrunedSettings, "solve", game, "--time", "3", "--json"],
+                                capture_output=True, text=True, timeout=30)
+        if pruned.returncode != 0 or json.loads(pruned.stdout)["result"] == 1:
+            continue
+        solved = ask(cli, "solve", game, "--time", "3", timeout=30)
+        if solved and solved["result"] == 1 and solved["level"] >= 3:
+            return game
+    return None
+
+
 def forced_blocks(cli, game, R):
     won = ask(cli, "solve", game, "--time", "5", timeout=30)
     if not won or won["result"] != 1:
@@ -107,7 +133,8 @@ def main():
     import renju_rules as R
     with open(os.path.join(shared, "positions", "vcf.jsonl"), encoding="utf-8") as f:
         puzzles = [json.loads(line) for line in f if line.strip()]
-    sets = {name: [] for name in ("vcf", "no-vcf", "many-fours", "vct", "long-vct", "forced-block", "forbidden")}
+    sets = {name: [] for name in ("vcf", "no-vcf", "many-fours", "vct", "long-vct", "forced-block", "forbidden",
+                                  "pruned-wins")}
     for p in puzzles:
         sets["vcf" if p["vcf"] else "no-vcf"].append(p["moves"])
         if not p["vcf"]:
@@ -118,13 +145,17 @@ def main():
             game = long_vct(cli, p)
             if game:
                 sets["long-vct"].append(game)
+            game = pruned_win(cli, p)
+            if game:
+                sets["pruned-wins"].append(game)
     sets["many-fours"] = many_fours()
     for game in sets["vct"] + sets["long-vct"]:
         if len(sets["forced-block"]) < kForcedBlocks:
             sets["forced-block"] += forced_blocks(cli, game, R)[:2]
 
     questions = {"vcf": "vcf win", "no-vcf": "vcf none", "many-fours": "vcf none", "vct": "solve win",
-                 "long-vct": "solve win", "forced-block": "solve win", "forbidden": "solve win"}
+                 "long-vct": "solve win", "forced-block": "solve win", "forbidden": "solve win",
+                 "pruned-wins": "solve win"}
     print("// The position sets of gorvane-cli bench, made by bench/make_solver_positions.py from the")
     print("// puzzles of lfz084/lfz084.github.io@b15820dbaf5a (puzzle/json/) and positions built from them.")
     print("// One position a line: set, question (vcf or solve), the answer that counts as solved, the game.")

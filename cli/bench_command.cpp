@@ -169,7 +169,7 @@ void add_bench_command(CLI::App& app, const Context& context, Command& run) {
   auto args = std::make_shared<BenchArgs>();
   auto* b = app.add_subcommand("bench", "Solve fixed position sets one by one: solved, nodes, time, nodes/s per set");
   b->add_option("--sets", args->sets, "Sets to run (default all): vcf, no-vcf, many-fours, vct, long-vct, "
-                                      "forced-block, forbidden")
+                                      "forced-block, forbidden, pruned-wins")
       ->delimiter(',');
   b->add_option("--mode", args->mode, "The best-move searches' mode: solve (win only, the default) or bm")
       ->check(CLI::IsMember({"solve", "bm"}));

@@ -188,6 +188,22 @@ forbidden solve win j10 i11 j9 h9 h8 k8 h7 g7 h6 i7 j6 c6 d5 f6 f5 g6 g5 h5 j5 i
 forbidden solve win m12 g12 n12 i11 i10 f10 k10 h9 g8 j9 h8 l9 i8 j8 k8 l7 h7 m7 j7 f6 g6 j6 h6 f5 i6 h4 g3
 forbidden solve win f13 g11 c12 e9 c9 g9 h8 i9 j8 c7 j5 g7 i4
 forbidden solve win k14 c15 e13 f15 f12 i15 i12 l15 j12 b14 o12 m14 j11 a13 f9 b13 i9 g12 k9 a11 o9 e10 a8 k10 c8 a9 h8 b9 o8 m9 d7 k8 e7 b7 f7 f6 a6 h6 e6 l6 g6 c4 m6 e4 g5 g4 l4 k4 f3 b3 g3 h2 f2 i2 k2 m2 h1 e1 n1
+pruned-wins solve win f12 k13 j12 h12 f11 h11 g11 f10 i11 g10 h10 k10 i10 h9 j10 i9 e9 j9 g9 f8 k9 l8 h8 g7 i8 i7 f7 g5
+pruned-wins solve win d12 c12 f11 g11 c10 e10 f10 c9 b9 e9 f9 f8 d8 h8
+pruned-wins solve win k11 j12 h10 h11 l10 j10 n10 h9 l9 k9 h8 m9 i8 n8 m8 n7
+pruned-wins solve win g12 h12 i11 j10 f10 e9 h10 i9 k9 f8 l9 g8 h8 k8 j8 m8 g7 f7 i6 i7
+pruned-wins solve win g12 g11 h12 i11 j10 f10 i9 i10 j9 e9 l9 k9 h8 j8 f7 k8 i7 m8 i6 g7
+pruned-wins solve win e10 e9 d9 f9 j9 g9 f8 i8 h8 e7 f7 h7 g7 i7 c6 d6 h6 e6 i6 f6 e5 g6 g5 c5 b4 f5 c4 h5 e4 d4 f4 h4 g4 d2 e3
+pruned-wins solve win k12 j13 c11 n12 i11 j11 k11 o11 l11 d10 m11 h10 n11 c9 g10 e9 j10 f9 k10 g9 n10 j9 d9 k9 i9 l9 n9 m9 c8 e8 d8 i8 g8 j8 h8 l8 k8 d7 e7 g7 f7 k7 i7 c6 f6 d6 h6 e6 l6 j6 b5 c5 d5 e5 g5 h5 i5 e4 j5 f4 g4 h4 g3 g2 e2
+pruned-wins solve win f11 h12 g11 e11 h11 j11 i11 h10 g10 f9 j10 g9 d9 e8 f8 i8 g8 j8 h8 l8 k8 j7 h7 c6 i7 g6 k7 k6 e6 d5 j6 f5 h5 g5 l5 i5 h4 e4 i4 g4 j4 l4 d3 i3 g3
+pruned-wins solve win f12 f11 g11 h11 e10 i11 d9 c10 g9 f10 e8 f9 h8 i9 f7 g8 g7 e7 d6 h7 f6 j7 g6 l7 i6 e6 j6 h6 k6 e5 g5 h5 j5 i5 g4 f4 i4 k4 j4 g2 i2
+pruned-wins solve win j12 i13 e11 k12 j11 m11 k11 f10 l11 c9 h10 d9 l10 f9 m10 g9 e9 i9 h9 l9 d8 b8 f8 e8 g8 i8 h8 k8 c7 f7 d7 h7 g7 e6 i7 h6 j7 i6 d6 k6 f6 g5 g6 d4 e5 f4 h4
+pruned-wins solve win e13 e12 g12 f12 f11 h12 h11 i12 i11 g11 f10 e10 g10 e8 f9 i8 h9 f7 j9 h7 h8 i7 e7
+pruned-wins solve win f12 g12 g11 f10 g10 i10 d9 e9 g9 f9 i9 h9 j9 d8 b8 e8 g8 i8 f7 j8 h7 e7 e6 g7 f6 d6 h6
+pruned-wins solve win f12 e9 e11 f9 f11 h9 g10 e8 g9 k8 d8 c7 f8 i7 i8 j7 j8 j6 l8 k6 h7 l5 i5 i4 j5 j4 k5 h3 j3 i3 j2
+pruned-wins solve win j14 k13 h13 l13 m13 i12 g12 i11 j12 l11 k12 m11 k11 m10 k10 h9 l10 k9 j9 l9 i8 h8 k8 j8 k6 l7 j5
+pruned-wins solve win j10 i11 j9 h9 h8 k8 h7 g7 h6 i7 j6 g6 g5 h5 j5 i5 d4 e4 h4 g4 i4
+pruned-wins solve win m12 g12 n12 i11 i10 h9 g8 j9 h8 l9 i8 j8 k8 l7 h7 m7 j7 f6 g6 j6 h6 f5 i6
 )";
 
 }  // namespace gorvane::cli
