@@ -94,9 +94,8 @@ def pruned_win(cli, puzzle):
         vcf = ask(cli, "vcf", game, "--time-ms", "2000")
         if not vcf or vcf["result"] != "none":
             continue
-        pruned = subprocess.run([cli, *kPrunedSettings, "solve", game, "--time", "3", "--json"],
-                                capture_output=True, text=True, timeout=30)
-        if pruned.returncode != 0 or json.loads(pruned.stdout)["result"] == 1:
+        pruned = ask(cli, *kPrunedSettings, "solve", game, "--time", "3", timeout=30)
+        if not pruned or pruned["result"] == 1:
             continue
         solved = ask(cli, "solve", game, "--time", "3", timeout=30)
         if solved and solved["result"] == 1 and solved["level"] >= 3:
