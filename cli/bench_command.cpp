@@ -4,6 +4,7 @@
 // for the best-move questions, as `vcf` and `solve` count them), the time
 // and the nodes per second.
 
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -122,7 +123,22 @@ json row_json(const Tally& t) {
           {"nodes", t.nodes},      {"ms", std::int64_t(t.ms)}, {"nodes_per_second", std::int64_t(t.rate())}};
 }
 
+// The sets' names in their order (each set's positions stand together).
+std::string set_names(const std::vector<BenchPosition>& positions) {
+  std::string names, previous;
+  for (const BenchPosition& p : positions) {
+    if (p.set == previous) continue;
+    names += (names.empty() ? "" : ", ") + p.set;
+    previous = p.set;
+  }
+  return names;
+}
+
 int run_bench(const Context& context, const BenchArgs& args) {
+  const std::vector<BenchPosition> all_positions = bench_positions();
+  for (const std::string& name : args.sets)
+    if (std::none_of(all_positions.begin(), all_positions.end(), [&](const BenchPosition& p) { return p.set == name; }))
+      return fail("no bench set '" + name + "' (sets: " + set_names(all_positions) + ")");
   Settings settings;
   std::string error;
   if (!context.settings(settings, error)) return fail(error);
@@ -130,7 +146,7 @@ int run_bench(const Context& context, const BenchArgs& args) {
   std::vector<Tally> tallies;
   Tally all{"all"};
   json positions = json::array();
-  for (const BenchPosition& p : bench_positions()) {
+  for (const BenchPosition& p : all_positions) {
     if (!args.sets.empty() && std::find(args.sets.begin(), args.sets.end(), p.set) == args.sets.end()) continue;
     if (tallies.empty() || tallies.back().set != p.set) tallies.push_back({p.set});
     const Clock::time_point start = Clock::now();

@@ -142,6 +142,11 @@ def main() -> int:
             failures.append(f"bench set {s['set']}: {s['solved']} of {s['positions']} solved")
     if bench["all"]["solved"] != sum(s["solved"] for s in bench["sets"]):
         failures.append(f"bench total {bench['all']}")
+    # A set that does not exist is refused in one line that names the sets there are.
+    unknown = subprocess.run([cli, "bench", "--sets", "vcf,vfc"], capture_output=True, text=True, timeout=60)
+    one_line = unknown.stderr.count("\n") == 1 and "pruned-wins" in unknown.stderr
+    if unknown.returncode != 2 or unknown.stdout or not one_line:
+        failures.append(f"unknown bench set: exit {unknown.returncode}: {unknown.stderr!r}")
 
     for f in failures:
         print(f)
