@@ -11,7 +11,7 @@ constexpr auto kFile = std::to_array<CommandEntry>({
     {32888, QT_TRANSLATE_NOOP("Menu", "打开文件"), "", ""},
     {32903, QT_TRANSLATE_NOOP("Menu", "合并文件"), "", ""},
     {33105, QT_TRANSLATE_NOOP("Menu", "合并文件夹里的文件"), "", ""},
-    {32906, QT_TRANSLATE_NOOP("Menu", "保存"), "", ""},
+    {32906, QT_TRANSLATE_NOOP("Menu", "保存"), "", "F2"},
     {32890, QT_TRANSLATE_NOOP("Menu", "另存为"), "", ""},
     {32905, QT_TRANSLATE_NOOP("Menu", "保存分枝为"), "", ""},
     {105, QT_TRANSLATE_NOOP("Menu", "退出"), "", "Ctrl+E"},

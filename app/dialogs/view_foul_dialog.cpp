@@ -25,7 +25,7 @@ ViewFoulDialog::ViewFoulDialog(const FoulView& view, QWidget* parent) : QDialog(
   auto* sides = new QHBoxLayout;
   auto* black = new QRadioButton(tr("黑"));
   black->setObjectName("black");
-  white_ = new QRadioButton(tr("百"));
+  white_ = new QRadioButton(tr("白"));
   white_->setObjectName("white");
   (view.white ? white_ : black)->setChecked(true);
   sides->addWidget(black);

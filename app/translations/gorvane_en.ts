@@ -1279,7 +1279,7 @@
         <translation>Black</translation>
     </message>
     <message>
-        <source>百</source>
+        <source>白</source>
         <translation>White</translation>
     </message>
 </context>

@@ -294,6 +294,7 @@ class DialogsTest : public QObject {
     QVERIFY(window_->foul_view().white);
     QVERIFY(window_->foul_view().shapes[2]);
     QVERIFY(command_dialog(kViewFoul, [](QDialog& d) {
+      QCOMPARE(d.findChild<QRadioButton*>("white")->text(), QString("白"));
       QVERIFY(d.findChild<QRadioButton*>("white")->isChecked());
       press(d, QDialogButtonBox::Cancel);
     }));

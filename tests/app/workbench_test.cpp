@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "app/app_frame.h"
@@ -364,6 +365,18 @@ class WorkbenchTest : public QObject {
              (QList<QKeySequence>{QKeySequence("Ctrl+Up"), QKeySequence("Alt+E")}));
     QVERIFY(window_->action(kFirstMove)->isEnabled());
     QVERIFY(window_->action(33050)->isEnabled());  // off the bar, yet its keys act
+  }
+
+  void save_has_a_key_of_its_own_and_no_two_commands_share_one() {
+    QCOMPARE(window_->action(kSave)->shortcut(), QKeySequence("F2"));
+    QCOMPARE(window_->action(kSolve)->shortcut(), QKeySequence("Ctrl+S"));
+    std::map<QString, int> owner;
+    for (const MenuEntry& menu : menus())
+      for (const CommandEntry& entry : menu.commands)
+        for (const QKeySequence& key : window_->action(entry.id)->shortcuts()) {
+          const auto [it, added] = owner.try_emplace(key.toString(), entry.id);
+          QVERIFY2(added || it->second == entry.id, qPrintable(key.toString()));
+        }
   }
 
   void view_toggles_are_saved() {
