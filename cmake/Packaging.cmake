@@ -43,7 +43,8 @@ gorvane is the Qt workbench window, in Chinese or English; gorvane-cli is
 the command-line front end to the rules, the solver and the libraries.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# "games" would want the programs in /usr/games; an analysis workbench fits "misc".
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The shared libraries come from dpkg-shlibdeps; Qt's platform plugins are
 # loaded at run time, so their package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,6 +2,7 @@
 """gorvane from the command line: the menu commands it lists, in Chinese and in
 English, the start without a display, and the desktop install.
 Usage: workbench_cli.py GORVANE SHARED_DIR BUILD_DIR [unittest names]"""
+import gzip
 import json
 import os
 import re
@@ -170,6 +171,21 @@ class Install(unittest.TestCase):
                 subprocess.run(["update-mime-database", mime], check=True, capture_output=True)
                 with open(os.path.join(mime, "globs2"), encoding="utf-8") as f:
                     self.assertIn("application/x-renlib:*.lib", f.read())
+            # The manual pages read, and the package's documentation is in place.
+            for page, name in (("gorvane.1.gz", "gorvane"), ("gorvane-cli.1.gz", "gorvane-cli")):
+                path = os.path.join(usr, "share/man/man1", page)
+                with gzip.open(path, "rt", encoding="utf-8") as f:
+                    self.assertIn(".SH NAME", f.read())
+                if subprocess.run(["sh", "-c", "command -v man"], capture_output=True).returncode == 0:
+                    out = subprocess.run(["man", "-l", path], capture_output=True, text=True, timeout=60,
+                                         env=dict(os.environ, MANPAGER="cat", MANWIDTH="80"))
+                    self.assertEqual(out.returncode, 0, out.stderr)
+                    self.assertIn(name, out.stdout)
+            doc = os.path.join(usr, "share/doc/gorvane")
+            with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
+                self.assertIn("License: GPL-3+", f.read())
+            with gzip.open(os.path.join(doc, "changelog.gz"), "rt", encoding="utf-8") as f:
+                self.assertTrue(f.readline().startswith("gorvane ("))
 
 
 if __name__ == "__main__":
