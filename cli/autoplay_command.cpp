@@ -55,6 +55,7 @@ class CommandLineHost final : public clients::AutoPlayHost {
   void note(std::string_view text) override {
     if (verbose_) std::cout << "autoplay: " << text << std::endl;
   }
+  void warn(std::string_view text) override { std::cerr << "gorvane-cli: autoplay: " << text << std::endl; }
 
  private:
   PositionState& position_;
@@ -139,6 +140,11 @@ int run_autoplay(const Context& context, const AutoplayArgs& args) {
       break;
     }
     play.tick();
+    if (!play.running(kind->second)) {
+      // The loop gave up on the client and said why.
+      status = kExitFailed;
+      break;
+    }
     std::this_thread::sleep_until(tick_start + std::chrono::seconds(1));
   }
   std::cout << "autoplay: " << play.games_finished() << " game(s) finished, line " << position.moves.count

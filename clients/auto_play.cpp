@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/forbidden.h"
 #include "engine/notation.h"
 
 namespace gorvane::clients {
@@ -9,7 +10,12 @@ namespace {
 
 constexpr int kDrawLength = 120;
 constexpr int kQqLeaveAfterSeconds = 801;
-constexpr int kNewGameTries = 10;  // New clicks before a start waits for the next tick
+constexpr int kNewGameTries = 3;     // New clicks for one game start before the loop gives up
+constexpr int kRereadMs = 150;       // between the two reads of a board that must agree
+constexpr int kNewGameTicks = 3;     // a board that reads as a new game mid-game must read so this long
+constexpr int kStallTicks = 10;      // a board and a line that disagree this long are a stall
+constexpr int kDrawGraceMs = 1500;   // a client's time to draw a clicked reply before it is clicked again
+constexpr std::string_view kBoardNotEmpty = "the board does not read as empty: check the client's colours";
 
 // Holds the host's busy flag for the length of a step, where the client
 // asks for it.
@@ -83,6 +89,7 @@ bool AutoPlay::timed_step(GameClient& client, ClientFlags& flags) {
   const std::int64_t started = desktop_.clock_ms();
   if (!synchronise(client, flags)) return false;
   seconds_ = 0;
+  last_warning_.clear();
   game_seconds_ -= int((desktop_.clock_ms() - started) / 1000) + 1;
   host_.bring_to_top();
   host_.position_changed();
@@ -111,12 +118,22 @@ void AutoPlay::start_blackstone_game() {
     desktop_.sleep_ms(5000);
     return;
   }
-  for (int tries = 0; count != 0; ++tries) {
-    if (tries == kNewGameTries || count == BsClient::kNotFound) return;
+  // New is tried a few times for each start, however many ticks it spans:
+  // a board that never reads empty is misread, and more clicks would not
+  // change that.
+  while (count != 0) {
+    if (flags.new_clicks >= kNewGameTries) {
+      host_.warn(kBoardNotEmpty);
+      stop(ClientKind::BlackStone);
+      return;
+    }
     blackstone_.click_new();
+    ++flags.new_clicks;
     desktop_.sleep_ms(1000);
     count = blackstone_.count_stones();
+    if (count == BsClient::kNotFound) return;
   }
+  flags.new_clicks = 0;
   add_opening_moves();
   const bool system_black = opening_.size() % 2 == 1;
   flags.white = system_black ? 0 : 1;
@@ -214,43 +231,113 @@ void AutoPlay::add_opening_moves() {
 
 // ---- The synchronisation step ------------------------------------------------
 
+std::optional<BoardRead> AutoPlay::settled_read(GameClient& client) {
+  const std::optional<BoardRead> first = client.read_board();
+  if (!first) return std::nullopt;
+  desktop_.sleep_ms(kRereadMs);
+  std::optional<BoardRead> second = client.read_board();
+  if (second && *second != *first) {
+    note("the board changed while it was read: waiting");
+    return std::nullopt;
+  }
+  return second;
+}
+
 bool AutoPlay::synchronise(GameClient& client, ClientFlags& flags) {
   BusyScope busy(host_, client.holds_busy());
-  const std::optional<BoardRead> board = client.read_board();
-  if (!board) return false;
-  const int white = int(board->white.size()), black = int(board->black.size());
+  const std::optional<BoardRead> board = settled_read(client);
+  if (!board) {
+    count_stall(flags, "the board could not be read (covered, changing or gone)");
+    return false;
+  }
+  if (synchronise_read(client, flags, *board)) {
+    flags.stalled_ticks = 0;
+    return true;
+  }
+  if (board_matches_line(*board, flags))
+    flags.stalled_ticks = 0;
+  else
+    count_stall(flags, "the board (" + std::to_string(board->black.size()) + " black, " +
+                           std::to_string(board->white.size()) + " white) and the line (" +
+                           std::to_string(position_.moves.count) + " moves) disagree");
+  return false;
+}
+
+bool AutoPlay::synchronise_read(GameClient& client, ClientFlags& flags, const BoardRead& board) {
+  const int white = int(board.white.size()), black = int(board.black.size());
   const int line = position_.moves.count;
   if (flags.white == 0 && client.waits_as_black(black, white)) return false;
 
   const Square m = client.last_move(Scan::Forward, display_line());
-  if (m == kNoSquare && flags.white == 0 && flags.black == 1 && black + white == 0) {
+  const bool reads_new_game =
+      (m == kNoSquare && flags.white == 0 && flags.black == 1 && board.empty()) ||
+      (flags.white == 1 && black == 1 && white == 0 && !board_within_line(board));
+  if (!reads_new_game) {
+    flags.new_game_reads = 0;
+  } else if (new_game_settled(flags)) {
     new_line();
-    return reply(&client, &flags);
-  }
-  if (flags.white == 1 && black == 1 && white == 0) {
-    new_line();
-    return take_opponent_move(m, *board) && reply(&client, &flags);
+    if (flags.white == 1 && !take_opponent_move(m, board)) return false;
+    return reply(&client, &flags, &board);
+  } else {
+    return false;
   }
   if (flags.white == 0 && black == white && line == white + black + 1) {
     // The last reply did not reach the board.
-    if (flags.last_reply != kNoSquare) client.click_point(flags.last_reply);
+    reclick_reply(client, flags, board);
     return false;
   }
-  if (flags.white == 1) return synchronise_as_white(client, flags, *board, m);
+  if (flags.white == 1) return synchronise_as_white(client, flags, board, m);
   if (settings_.FifthTwoMoves && white == 3 && black == 3 && line == 4) {
     // White removed one of the two fifth moves offered and answered.
-    return take_back_offer(*board) && reply(&client, &flags);
+    return take_back_offer(board) && reply(&client, &flags, &board);
   }
-  if (line == white + black - 1) return take_opponent_move(m, *board) && reply(&client, &flags);
-  if (line == white + black && black == white) return reply(&client, &flags);
+  if (line == white + black - 1) return take_opponent_move(m, board) && reply(&client, &flags, &board);
+  if (line == white + black && black == white) return reply(&client, &flags, &board);
   return false;
+}
+
+bool AutoPlay::new_game_settled(ClientFlags& flags) {
+  if (position_.moves.count == 0) return true;
+  if (++flags.new_game_reads < kNewGameTicks) {
+    note("the board reads as a new game in the middle of one: waiting to be sure");
+    return false;
+  }
+  flags.new_game_reads = 0;
+  note("a new game");
+  return true;
+}
+
+void AutoPlay::reclick_reply(GameClient& client, ClientFlags& flags, const BoardRead& board) {
+  const Square reply = flags.last_reply;
+  if (reply == kNoSquare || position_.moves.count == 0 || shown(Square(position_.moves.last())) != reply) return;
+  // The client draws a stone when it has taken the click in (an online one
+  // when its server has answered): until then the point is not clicked
+  // again, and never when it reads as taken.
+  if (flags.reply_clicked_ms != 0 && desktop_.clock_ms() - flags.reply_clicked_ms < kDrawGraceMs) return;
+  if (board.holds(reply)) return;
+  note("the reply " + square_name(reply) + " is not on the board: clicked again");
+  flags.reply_clicked_ms = client.click_point(reply) ? desktop_.clock_ms() : 0;
+}
+
+bool AutoPlay::board_matches_line(const BoardRead& board, const ClientFlags& flags) const {
+  const std::size_t stones = board.black.size() + board.white.size();
+  if (!line_on_board(board)) return false;
+  if (stones == std::size_t(position_.moves.count)) return true;
+  // The system's two fifth moves, offered and not yet in the line.
+  return stones == std::size_t(position_.moves.count) + 2 && flags.second_fifth != kNoSquare &&
+         holds(board.black, flags.last_reply) && holds(board.black, flags.second_fifth);
+}
+
+void AutoPlay::count_stall(ClientFlags& flags, const std::string& why) {
+  if (++flags.stalled_ticks == kStallTicks)
+    host_.warn("no move for " + std::to_string(kStallTicks) + " s: " + why);
 }
 
 bool AutoPlay::synchronise_as_white(GameClient& client, ClientFlags& flags, const BoardRead& board, Square m) {
   const int white = int(board.white.size()), black = int(board.black.size());
   const int line = position_.moves.count;
   if (black == white + 1 && line == white + black + 1) {
-    if (flags.last_reply != kNoSquare) client.click_point(flags.last_reply);
+    reclick_reply(client, flags, board);
     return false;
   }
   if (settings_.ThirdSwapColor && black == 2 && white == 1) {
@@ -262,19 +349,19 @@ bool AutoPlay::synchronise_as_white(GameClient& client, ClientFlags& flags, cons
         note("swapped after the third move");
         return false;
       }
-      return reply(&client, &flags);
+      return reply(&client, &flags, &board);
     }
-    if (line == 3) return reply(&client, &flags);
+    if (line == 3) return reply(&client, &flags, &board);
   }
   if (settings_.FifthTwoMoves && line == 4) {
     if (black == 4 && white == 2) {
       const Square m2 = client.last_move(Scan::Backward, display_line());
-      return keep_fifth(client, board, m, m2) && reply(&client, &flags);
+      return keep_fifth(client, board, m, m2) && reply(&client, &flags, &board);
     }
     if (white == 2) return false;
   }
-  if (line == white + black - 1) return take_opponent_move(m, board) && reply(&client, &flags);
-  if (line == white + black && black == white + 1) return reply(&client, &flags);
+  if (line == white + black - 1) return take_opponent_move(m, board) && reply(&client, &flags, &board);
+  if (line == white + black && black == white + 1) return reply(&client, &flags, &board);
   return false;
 }
 
@@ -325,6 +412,17 @@ bool AutoPlay::line_on_board(const BoardRead& board) const {
   return true;
 }
 
+bool AutoPlay::board_within_line(const BoardRead& board) const {
+  const std::vector<Square> line = display_line();
+  const auto on_line = [&](Square s, std::size_t parity) {
+    for (std::size_t i = parity; i < line.size(); i += 2)
+      if (line[i] == s) return true;
+    return false;
+  };
+  return std::all_of(board.black.begin(), board.black.end(), [&](Square s) { return on_line(s, 0); }) &&
+         std::all_of(board.white.begin(), board.white.end(), [&](Square s) { return on_line(s, 1); });
+}
+
 bool AutoPlay::take_opponent_move(Square m, const BoardRead& board) {
   const bool black_to_move = position_.moves.count % 2 == 0;
   if (!on_board(m) || !holds(black_to_move ? board.black : board.white, m)) {
@@ -351,12 +449,22 @@ void AutoPlay::new_line() {
 
 // ---- The reply step -----------------------------------------------------------
 
-Square AutoPlay::search_reply(Square also_excluded) {
+bool AutoPlay::playable(Square move, const BoardRead* board) const {
+  if (!on_board(move) || position_.moves.contains(move)) return false;
+  if (board && board->holds(shown(move))) return false;
+  if (position_.moves.count % 2 == 1) return true;  // White has no forbidden moves
+  Board rules;
+  for (int i = 0; i < position_.moves.count; ++i)
+    if (const Square s = Square(position_.moves[i]); on_board(s)) rules.place(i % 2 == 0 ? Black : White, s);
+  return forbidden(rules, move) == kAllowed;
+}
+
+Square AutoPlay::search_reply(const std::vector<Square>& excluded) {
   const BoardMarks marks = BoardMarks::from(settings_);
   solver_.excluded.clear();
   for (const tree* child : position_.current->children())
     if (marks.has_lose_mark(*child)) solver_.excluded.push(child->move);
-  if (also_excluded != kNoSquare) solver_.excluded.add_if_absent(also_excluded);
+  for (Square s : excluded) solver_.excluded.add_if_absent(s);
   std::int64_t limit = std::int64_t(settings_.VC2SecondTime) * 1000;
   if (game_seconds_ < 60) limit = std::min<std::int64_t>(limit, 13'000);
   solver_.time_limit_ms = limit;
@@ -367,20 +475,41 @@ Square AutoPlay::search_reply(Square also_excluded) {
   result_ = solver_.result_flag();
   solver_.excluded.clear();
   const Square m = Square(answer > 0 && answer < 256 ? answer : 0);
-  if (!on_board(m) || position_.moves.contains(m) || m == also_excluded) return kNoSquare;
+  if (!on_board(m) || position_.moves.contains(m) || holds(excluded, m)) return kNoSquare;
   return m;
+}
+
+Square AutoPlay::playable_search_reply(std::vector<Square> excluded, const BoardRead* board) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Square m = search_reply(excluded);
+    if (m == kNoSquare || playable(m, board)) return m;
+    warn_once("the search answered " + square_name(shown(m)) +
+              ", which is not a legal move on the board read: it is not clicked");
+    excluded.push_back(m);
+  }
+  return kNoSquare;
+}
+
+void AutoPlay::warn_once(const std::string& text) {
+  if (text == last_warning_) return;
+  last_warning_ = text;
+  host_.warn(text);
 }
 
 void AutoPlay::pause_seconds(int upto) { desktop_.sleep_ms(random_.below(upto + 1) * 1000); }
 
-bool AutoPlay::reply(GameClient* client, ClientFlags* flags) {
+bool AutoPlay::reply(GameClient* client, ClientFlags* flags, const BoardRead* board) {
   if (position_.moves.count >= MOVESET::kCapacity - 1) return false;
   const bool pauses = client && client->pauses_before_reply();
   result_ = kNothingProved;
-  Square move = book_.move(position_);
+  // Every move clicked or stored is checked against the board just read and
+  // the rules first: the book's move that fails is passed over like a lost
+  // one, the search's is never clicked.
+  const auto allowed = [&](Square m) { return playable(m, board); };
+  Square move = book_.move(position_, allowed);
   const bool from_search = move == kNoSquare;
   if (from_search) {
-    move = search_reply(kNoSquare);
+    move = playable_search_reply({}, board);
     if (pauses && result_ == kMustBlock) pause_seconds(4);
   } else if (pauses) {
     pause_seconds(4);
@@ -390,15 +519,17 @@ bool AutoPlay::reply(GameClient* client, ClientFlags* flags) {
     return false;
   }
   if (client) {
-    client->click_point(shown(move));
+    const bool clicked = client->click_point(shown(move));
+    if (!clicked) note("the board is covered: the reply is clicked when it shows again");
     flags->last_reply = shown(move);
+    flags->reply_clicked_ms = clicked ? desktop_.clock_ms() : 0;
   }
   note(std::string(from_search ? "search" : "book") + " reply " + square_name(shown(move)));
 
   if (client && position_.moves.count == 4 && flags->white == 0 && settings_.FifthTwoMoves) {
-    Square second = book_.move(position_, move);
-    if (second == kNoSquare) second = search_reply(move);
-    if (second == kNoSquare || second == move) {
+    Square second = book_.move(position_, [&](Square m) { return m != move && allowed(m); });
+    if (second == kNoSquare) second = playable_search_reply({move}, board);
+    if (second == kNoSquare) {
       note("no second fifth move found");
       return true;
     }
@@ -440,7 +571,7 @@ void AutoPlay::record_reply(Square move, bool from_search, GameClient* client, C
 
 bool AutoPlay::reply_on_demand() {
   host_.set_busy(true);
-  const bool moved = reply(nullptr, nullptr);
+  const bool moved = reply(nullptr, nullptr, nullptr);
   host_.set_busy(false);
   return moved;
 }

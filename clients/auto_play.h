@@ -11,6 +11,7 @@
 // they have to: the pointer and the client windows are shared with the user.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class AutoPlayHost {
   virtual void position_changed() = 0;
   // One line about what a loop did or why it did nothing.
   virtual void note(std::string_view) {}
+  // One line the user has to see: a loop that stalls, stops, or refuses
+  // what it was about to play. Said once for each occasion.
+  virtual void warn(std::string_view text) { note(text); }
 };
 
 // The colour flags of a client: 1 for the colour the system plays, 0 for
@@ -53,6 +57,10 @@ struct ClientFlags {
   int white = 0, black = 0;
   Square last_reply = kNoSquare;
   Square second_fifth = kNoSquare;  // the second of two fifth moves offered
+  std::int64_t reply_clicked_ms = 0;  // when the last reply was clicked; 0 when it was held back
+  int new_game_reads = 0;             // ticks in a row the board read as a new game mid-game
+  int stalled_ticks = 0;              // ticks in a row the board and the line disagree
+  int new_clicks = 0;                 // BlackStone's New clicks for the game being started
 
   bool one_colour() const { return (white == 1) != (black == 1); }
 };
@@ -82,7 +90,9 @@ class AutoPlay {
   // The opening book's move for the current line, a library square, or
   // kNoSquare: the reply's first choice, for a window that runs the search
   // of the reply on demand on a worker of its own.
-  Square book_move() { return book_.move(position_); }
+  Square book_move() {
+    return book_.move(position_, [this](Square m) { return playable(m, nullptr); });
+  }
 
   // BlackStone's stored opening: "SetInitMoves" keeps the current line,
   // "AddInitMoves" puts it on the client and into the library.
@@ -117,17 +127,36 @@ class AutoPlay {
   // The synchronisation step, timed; true when a move was made.
   bool timed_step(GameClient& client, ClientFlags& flags);
   bool synchronise(GameClient& client, ClientFlags& flags);
+  bool synchronise_read(GameClient& client, ClientFlags& flags, const BoardRead& board);
   bool synchronise_as_white(GameClient& client, ClientFlags& flags, const BoardRead& board, Square m);
   bool keep_fifth(GameClient& client, const BoardRead& board, Square m, Square m2);
   bool take_back_offer(const BoardRead& board);
-  bool reply(GameClient* client, ClientFlags* flags);
+  // The board read twice a moment apart, when both reads agree.
+  std::optional<BoardRead> settled_read(GameClient& client);
+  // A board that reads as a new game while the line holds moves is taken
+  // for one only when it has read so for several ticks in a row.
+  bool new_game_settled(ClientFlags& flags);
+  void reclick_reply(GameClient& client, ClientFlags& flags, const BoardRead& board);
+  // The board matches the line, or the line waiting for the opponent to
+  // take one of the two fifth moves offered.
+  bool board_matches_line(const BoardRead& board, const ClientFlags& flags) const;
+  void count_stall(ClientFlags& flags, const std::string& why);
+  bool reply(GameClient* client, ClientFlags* flags, const BoardRead* board);
 
-  // The search's answer, never a move of `also_excluded`; 0 when it has none.
-  Square search_reply(Square also_excluded);
+  // Whether a library move may be clicked: on the board, off the line, read
+  // as empty on `board` (when there is one) and, for Black, not forbidden.
+  bool playable(Square move, const BoardRead* board) const;
+  // The search's answer, never one of `excluded`; 0 when it has none.
+  Square search_reply(const std::vector<Square>& excluded);
+  // The search's answer when it is playable; an answer that is not is
+  // never clicked: the search is asked once more without it.
+  Square playable_search_reply(std::vector<Square> excluded, const BoardRead* board);
   // Adds the opponent's move (a display square) to the line when the board
   // shows it as a stone of the side to move and holds the line's stones.
   bool take_opponent_move(Square m, const BoardRead& board);
   bool line_on_board(const BoardRead& board) const;
+  // Every stone read is a move of the line in its colour.
+  bool board_within_line(const BoardRead& board) const;
   void record_reply(Square move, bool from_search, GameClient* client, ClientFlags* flags);
   void new_line();
   std::vector<Square> display_line() const;
@@ -135,6 +164,8 @@ class AutoPlay {
   Square stored(Square display_square) const { return symmetry(position_.inverse_view, display_square); }
   void pause_seconds(int upto);
   void note(const std::string& text) { host_.note(text); }
+  // Warns unless the same warning was the last one given.
+  void warn_once(const std::string& text);
 
   Desktop& desktop_;
   GVVC3& solver_;
@@ -155,6 +186,7 @@ class AutoPlay {
   int result_ = 0;               // of the last search
   bool qq_right_side_;
   int games_finished_ = 0;
+  std::string last_warning_;
 };
 
 // Shown once when the game-client commands cannot reach an X display.

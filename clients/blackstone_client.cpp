@@ -15,7 +15,7 @@ int grid_offset(double coordinate) { return int(23 * coordinate) - 8; }
 
 WindowId BsClient::board(TitleMatch match, std::size_t limit) {
   const WindowId top = find_titled(desktop_, kTitle, match, limit);
-  return top == kNoWindow ? kNoWindow : window_under(desktop_, top, 200, 200);
+  return top == kNoWindow ? kNoWindow : visible_window_under(desktop_, top, 200, 200, kBlackStoneCells.area());
 }
 
 bool BsClient::present() { return find_titled(desktop_, kTitle, TitleMatch::Prefix) != kNoWindow; }
@@ -23,9 +23,9 @@ bool BsClient::present() { return find_titled(desktop_, kTitle, TitleMatch::Pref
 std::optional<BoardRead> BsClient::read(TitleMatch match, std::size_t limit) {
   const WindowId top = find_titled(desktop_, kTitle, match, limit);
   if (top == kNoWindow) return std::nullopt;
-  const WindowId child = window_under(desktop_, top, 200, 200);
-  if (child == kNoWindow) return std::nullopt;
   desktop_.restore(top);
+  const WindowId child = visible_window_under(desktop_, top, 200, 200, kBlackStoneCells.area());
+  if (child == kNoWindow) return std::nullopt;
   desktop_.show_without_activating(child);
   const int extent = kBlackStoneCells.extent();
   const std::optional<Image> image = desktop_.capture(child, 0, 0, extent, extent);
@@ -45,11 +45,12 @@ Square BsClient::last_move(Scan scan, const std::vector<Square>& line) {
   return board ? first_stone_off_line(*board, line, scan) : kNoSquare;
 }
 
-void BsClient::click_point(Square display) {
+bool BsClient::click_point(Square display) {
   const WindowId child = board(TitleMatch::Exact);
   const std::optional<Rect> r = desktop_.rect(child);
-  if (child == kNoWindow || !r) return;
+  if (child == kNoWindow || !r) return false;
   click_at(desktop_, r->left + 23 * column_of(display) - 8, r->top + 23 * row_of(display) - 8, kPointClick);
+  return true;
 }
 
 void BsClient::right_click_point(Square display) {

@@ -18,7 +18,7 @@ class BsClient final : public GameClient {
 
   std::optional<BoardRead> read_board() override;
   Square last_move(Scan scan, const std::vector<Square>& line) override;
-  void click_point(Square display) override;
+  bool click_point(Square display) override;
   bool swap_button_active() override { return false; }  // the swap comes as the "Information" dialog
   void click_swap_button() override { click_swap_colour(); }
   bool present() override;
@@ -43,7 +43,8 @@ class BsClient final : public GameClient {
 
  private:
   // The board child, found by a title that begins with the client's name
-  // (reading) or is exactly it (clicks).
+  // (reading) or is exactly it (clicks); kNoWindow unless it is the
+  // client's own and uncovered.
   WindowId board(TitleMatch match, std::size_t limit = 1000);
   std::optional<BoardRead> read(TitleMatch match, std::size_t limit);
   void click_button(double column, double row);

@@ -1,5 +1,7 @@
 #include "clients/board_reader.h"
 
+#include <algorithm>
+
 namespace gorvane::clients {
 namespace {
 
@@ -56,6 +58,11 @@ CellState classify(int average, const CellGeometry& g) {
   if (average > g.white_above) return CellState::White;
   if (average < g.black_below) return CellState::Black;
   return CellState::Empty;
+}
+
+bool BoardRead::holds(Square s) const {
+  return std::find(black.begin(), black.end(), s) != black.end() ||
+         std::find(white.begin(), white.end(), s) != white.end();
 }
 
 BoardRead read_cells(const Image& image, const CellGeometry& g) {

@@ -23,6 +23,8 @@ struct CellGeometry {
   // The surface width and height that hold every block.
   int extent() const { return x0 + step * (kBoardSize - 1) + block_x + block_size; }
   int extent_y() const { return y0 + step * (kBoardSize - 1) + block_y + block_size; }
+  // The part of the surface the blocks lie in.
+  Rect area() const { return {0, 0, extent(), extent_y()}; }
 };
 
 // BlackStone: 19 x 19 blocks on a 23-pixel grid.
@@ -43,6 +45,10 @@ CellState classify(int average, const CellGeometry& g);
 // column-major order (columns from the left, rows from the top in each).
 struct BoardRead {
   std::vector<Square> black, white;
+
+  bool operator==(const BoardRead&) const = default;
+  bool holds(Square s) const;
+  bool empty() const { return black.empty() && white.empty(); }
 };
 
 BoardRead read_cells(const Image& image, const CellGeometry& g);

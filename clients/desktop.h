@@ -71,8 +71,17 @@ class Desktop {
   virtual std::optional<Rect> rect(WindowId window) = 0;
   virtual std::optional<Rect> screen_rect() = 0;
 
+  // Whether `window` is `top` or lies inside it.
+  virtual bool inside(WindowId window, WindowId top) = 0;
+  // Whether another top-level window lies over the area (surface
+  // coordinates) of the window: what is read there would be the other
+  // window's pixels, and a click there would land in it.
+  virtual bool covered(WindowId window, const Rect& area) = 0;
+
   virtual void restore(WindowId window) = 0;
   virtual void show_without_activating(WindowId window) = 0;
+  // Brings the window's top-level frame above the other windows (through
+  // the window manager where one runs).
   virtual void raise(WindowId window) = 0;
   virtual void place_topmost(WindowId window, int x, int y, int width, int height) = 0;
 
@@ -108,6 +117,8 @@ class EmptyDesktop final : public Desktop {
   WindowId window_at(int, int) override { return kNoWindow; }
   std::optional<Rect> rect(WindowId) override { return std::nullopt; }
   std::optional<Rect> screen_rect() override { return std::nullopt; }
+  bool inside(WindowId, WindowId) override { return false; }
+  bool covered(WindowId, const Rect&) override { return false; }
   void restore(WindowId) override {}
   void show_without_activating(WindowId) override {}
   void raise(WindowId) override {}

@@ -1,6 +1,11 @@
 #include "clients/desktop_ops.h"
 
 namespace gorvane::clients {
+namespace {
+
+constexpr int kRaiseSettleMs = 150;  // for a window manager to restack the frame and the client to repaint
+
+}  // namespace
 
 WindowId find_titled(Desktop& desktop, std::string_view title, TitleMatch match, std::size_t limit) {
   for (WindowId window : desktop.top_level_windows(limit)) {
@@ -27,6 +32,24 @@ WindowId find_classed(Desktop& desktop, std::string_view class_name, std::string
 WindowId window_under(Desktop& desktop, WindowId window, int dx, int dy) {
   const std::optional<Rect> r = desktop.rect(window);
   return r ? desktop.window_at(r->left + dx, r->top + dy) : kNoWindow;
+}
+
+bool uncover(Desktop& desktop, WindowId window, const Rect& area) {
+  if (!desktop.covered(window, area)) return true;
+  desktop.raise(window);
+  desktop.sleep_ms(kRaiseSettleMs);
+  return !desktop.covered(window, area);
+}
+
+WindowId visible_window_under(Desktop& desktop, WindowId top, int dx, int dy, const Rect& area) {
+  const auto own = [&] {
+    const WindowId child = window_under(desktop, top, dx, dy);
+    return child != kNoWindow && desktop.inside(child, top) && !desktop.covered(child, area) ? child : kNoWindow;
+  };
+  if (const WindowId child = own(); child != kNoWindow) return child;
+  desktop.raise(top);
+  desktop.sleep_ms(kRaiseSettleMs);
+  return own();
 }
 
 void click_at(Desktop& desktop, int x, int y, const ClickStyle& style) {

@@ -24,6 +24,16 @@ WindowId find_classed(Desktop& desktop, std::string_view class_name, std::string
 // The window under (window left + dx, window top + dy).
 WindowId window_under(Desktop& desktop, WindowId window, int dx, int dy);
 
+// Whether the area (surface coordinates) of the window shows the window's
+// own pixels, raising its top-level frame once when another window covers
+// it. A covered board reads as whatever covers it, so it is not read then.
+bool uncover(Desktop& desktop, WindowId window, const Rect& area);
+
+// The window under (top left + dx, top top + dy) when it is top's own and
+// its area is not covered, raising top once when needed; kNoWindow when a
+// read or a click there would meet another window.
+WindowId visible_window_under(Desktop& desktop, WindowId top, int dx, int dy, const Rect& area);
+
 // How a client wants its clicks: whether the pointer goes back where it was,
 // the pause between button down and up, and the pauses around the press.
 struct ClickStyle {

@@ -21,7 +21,8 @@ class GameClient {
   // The opponent's last move as a display square (0 when none is seen);
   // line holds the current line's display squares.
   virtual Square last_move(Scan scan, const std::vector<Square>& line) = 0;
-  virtual void click_point(Square display) = 0;
+  // False when the click was held back: the board was covered, or gone.
+  virtual bool click_point(Square display) = 0;
   virtual bool swap_button_active() = 0;
   virtual void click_swap_button() = 0;
 

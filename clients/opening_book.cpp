@@ -17,13 +17,14 @@ MOVESET extended(const MOVESET& moves, Square m) {
 
 }  // namespace
 
-Square OpeningBook::move(PositionState& position, Square excluded) {
+Square OpeningBook::move(PositionState& position, const Allowed& allowed) {
   if (!book_on() || position.moves.count < 2 || position.moves.count >= MOVESET::kCapacity) return kNoSquare;
   const BoardMarks marks = BoardMarks::from(settings_);
   tree& current = *position.current;
   tree& root = position.root();
   find_candidates(current, position.moves, position.table);
   const TranspositionTable& table = position.table;
+  const auto offered = [&](Square m) { return !allowed || allowed(m); };
   const auto pick = [&](const std::vector<Square>& moves) {
     return moves.empty() ? kNoSquare : moves[std::size_t(random_.below(int(moves.size())))];
   };
@@ -31,17 +32,17 @@ Square OpeningBook::move(PositionState& position, Square excluded) {
   if (!(settings_.ThirdSwapColor && current.depth == 2)) {
     std::vector<Square> winning;
     for (const tree* child : current.children())
-      if (child->move != excluded && marks.has_win_mark(*child)) winning.push_back(child->move);
+      if (offered(child->move) && marks.has_win_mark(*child)) winning.push_back(child->move);
     for (Square m : table.candidates)
-      if (m != excluded && has_transposed_win(root, extended(position.moves, m), marks)) winning.push_back(m);
+      if (offered(m) && has_transposed_win(root, extended(position.moves, m), marks)) winning.push_back(m);
     if (!winning.empty()) return pick(winning);
   }
 
   std::vector<Square> first;
   for (const tree* child : current.children())
-    if (child->move != excluded && marks.has_first_search_mark(*child)) first.push_back(child->move);
+    if (offered(child->move) && marks.has_first_search_mark(*child)) first.push_back(child->move);
   for (Square m : table.candidates)
-    if (m != excluded && has_transposed_first_search(root, extended(position.moves, m), marks)) first.push_back(m);
+    if (offered(m) && has_transposed_first_search(root, extended(position.moves, m), marks)) first.push_back(m);
   if (!first.empty()) return pick(first);
 
   // Well explored: chosen with probability in proportion to the square of
@@ -51,9 +52,9 @@ Square OpeningBook::move(PositionState& position, Square excluded) {
     return node.subtree_size >= kWellExplored && !marks.has_lose_mark(node);
   };
   for (const tree* child : current.children())
-    if (child->move != excluded && explored_enough(*child)) explored.emplace_back(child->move, child->subtree_size);
+    if (offered(child->move) && explored_enough(*child)) explored.emplace_back(child->move, child->subtree_size);
   for (std::size_t i = 0; i < table.candidates.size(); ++i)
-    if (table.candidates[i] != excluded && explored_enough(*table.nodes[i]))
+    if (offered(table.candidates[i]) && explored_enough(*table.nodes[i]))
       explored.emplace_back(table.candidates[i], table.nodes[i]->subtree_size);
   if (!explored.empty()) {
     std::uint64_t total = 0;
@@ -68,9 +69,9 @@ Square OpeningBook::move(PositionState& position, Square excluded) {
 
   std::vector<Square> drawn;
   for (const tree* child : current.children())
-    if (child->move != excluded && marks.has_draw_mark(*child)) drawn.push_back(child->move);
+    if (offered(child->move) && marks.has_draw_mark(*child)) drawn.push_back(child->move);
   for (std::size_t i = 0; i < table.candidates.size(); ++i)
-    if (table.candidates[i] != excluded && marks.has_draw_mark(*table.nodes[i])) drawn.push_back(table.candidates[i]);
+    if (offered(table.candidates[i]) && marks.has_draw_mark(*table.nodes[i])) drawn.push_back(table.candidates[i]);
   return pick(drawn);
 }
 

@@ -5,6 +5,8 @@
 // Black's third move and which of two offered fifth moves stays. All squares
 // are library squares.
 
+#include <functional>
+
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "library/marks.h"
@@ -16,11 +18,15 @@ class OpeningBook {
  public:
   OpeningBook(const Settings& settings, LcgRandom& random) : settings_(settings), random_(random) {}
 
-  // The book's move for the current line, never `excluded`; 0 for none.
-  // Winning moves come first, then search-first moves, then well-explored
-  // ones (drawn with the square of their subtree size as weight), then
-  // drawn ones.
-  Square move(PositionState& position, Square excluded = kNoSquare);
+  // Which moves the book may offer; every move when empty.
+  using Allowed = std::function<bool(Square)>;
+
+  // The book's move for the current line, only an allowed one: a move the
+  // caller refuses is passed over as a lost one is; 0 for none. Winning
+  // moves come first, then search-first moves, then well-explored ones
+  // (drawn with the square of their subtree size as weight), then drawn
+  // ones.
+  Square move(PositionState& position, const Allowed& allowed = {});
 
   // White's answer to Black's third move: swap when the book holds the
   // position as a win for Black.

@@ -18,7 +18,8 @@ bool OrcClient::present() {
 
 WindowId OrcClient::board_child() {
   const WindowId top = find_titled(desktop_, kTitlePrefix, TitleMatch::Prefix);
-  return top == kNoWindow ? kNoWindow : window_under(desktop_, top, 200, 200);
+  return top == kNoWindow ? kNoWindow
+                          : visible_window_under(desktop_, top, 200, 200, {0, 0, kOrcMarkerExtent, kOrcMarkerExtent});
 }
 
 std::optional<BoardRead> OrcClient::read_board() {
@@ -26,6 +27,7 @@ std::optional<BoardRead> OrcClient::read_board() {
   if (window == kNoWindow) return std::nullopt;
   desktop_.raise(window);
   desktop_.show_without_activating(window);
+  if (!uncover(desktop_, window, kLargeGridCells.area())) return std::nullopt;
   const std::optional<Image> image =
       desktop_.capture(window, 0, 0, kLargeGridCells.extent(), kLargeGridCells.extent_y());
   if (!image) return std::nullopt;
@@ -39,11 +41,12 @@ Square OrcClient::last_move(Scan scan, const std::vector<Square>&) {
   return image ? orc_marker(*image, scan) : kNoSquare;
 }
 
-void OrcClient::click_point(Square display) {
+bool OrcClient::click_point(Square display) {
   const WindowId child = board_child();
   const std::optional<Rect> r = desktop_.rect(child);
-  if (child == kNoWindow || !r) return;
+  if (child == kNoWindow || !r) return false;
   click_at(desktop_, r->left + 32 * column_of(display) + 45, r->top + 32 * row_of(display) + 52, kOrcClick);
+  return true;
 }
 
 std::vector<std::uint32_t> OrcClient::probe_colours() {

@@ -18,7 +18,7 @@ class OrcClient final : public GameClient {
 
   std::optional<BoardRead> read_board() override;
   Square last_move(Scan scan, const std::vector<Square>& line) override;
-  void click_point(Square display) override;
+  bool click_point(Square display) override;
   bool swap_button_active() override { return false; }
   void click_swap_button() override {}
   bool present() override;

@@ -73,6 +73,7 @@ std::optional<BoardRead> QqClient::read_board() {
   const WindowId window = find_large_game_window(desktop_);
   if (window == kNoWindow) return std::nullopt;
   desktop_.show_without_activating(window);
+  if (!uncover(desktop_, window, kLargeGridCells.area())) return std::nullopt;
   const std::optional<Image> image = capture_window(window);
   if (!image) return std::nullopt;
   return read_cells(*image, kLargeGridCells);
@@ -84,7 +85,12 @@ Square QqClient::last_move(Scan scan, const std::vector<Square>&) {
   return image ? qq_marker(*image, scan) : kNoSquare;
 }
 
-void QqClient::click_point(Square display) { click_window(35 * column_of(display) + 100, 35 * row_of(display) + 90); }
+bool QqClient::click_point(Square display) {
+  const WindowId window = find_large_game_window(desktop_);
+  if (window == kNoWindow || !uncover(desktop_, window, kLargeGridCells.area())) return false;
+  click_window(35 * column_of(display) + 100, 35 * row_of(display) + 90);
+  return true;
+}
 
 void QqClient::click_window(int dx, int dy, int hold_ms) {
   const WindowId window = find_large_game_window(desktop_);

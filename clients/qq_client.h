@@ -20,7 +20,7 @@ class QqClient final : public GameClient {
 
   std::optional<BoardRead> read_board() override;
   Square last_move(Scan scan, const std::vector<Square>& line) override;
-  void click_point(Square display) override;
+  bool click_point(Square display) override;
   bool swap_button_active() override { return probe_active(190, 646, 180); }
   void click_swap_button() override { click_window(180, 671); }
   bool present() override;

@@ -41,6 +41,8 @@ class X11Desktop final : public Desktop {
         wm_state_(XInternAtom(display, "WM_STATE", False)),
         net_wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
         net_wm_state_above_(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)),
+        net_active_window_(XInternAtom(display, "_NET_ACTIVE_WINDOW", False)),
+        net_supporting_wm_check_(XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)),
         gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)) {
     const Visual* visual = DefaultVisual(display, DefaultScreen(display));
     masks_ = {visual->red_mask, visual->green_mask, visual->blue_mask};
@@ -111,12 +113,55 @@ class X11Desktop final : public Desktop {
 
   std::optional<Rect> screen_rect() override { return rect(WindowId(root_)); }
 
+  bool inside(WindowId window, WindowId top) override {
+    for (Window w = Window(window); w != None && w != root_; w = parent_of(w))
+      if (w == Window(top)) return true;
+    return false;
+  }
+
+  // Any mapped top-level window stacked above the window's own frame that
+  // overlaps the area on the screen.
+  bool covered(WindowId window, const Rect& area) override {
+    const std::optional<Rect> r = rect(window);
+    const Window frame = frame_of(Window(window));
+    if (!r || frame == None) return false;
+    const Rect a{r->left + area.left, r->top + area.top, r->left + area.right, r->top + area.bottom};
+    for (Window above : children_top_first(root_)) {
+      if (above == frame) return false;
+      XWindowAttributes attributes{};
+      if (!XGetWindowAttributes(display_, above, &attributes) || attributes.map_state != IsViewable ||
+          attributes.c_class == InputOnly)
+        continue;
+      const int right = attributes.x + attributes.width + 2 * attributes.border_width;
+      const int bottom = attributes.y + attributes.height + 2 * attributes.border_width;
+      if (attributes.x < a.right && a.left < right && attributes.y < a.bottom && a.top < bottom) return true;
+    }
+    return false;
+  }
+
   void restore(WindowId window) override { map(window); }
   void show_without_activating(WindowId window) override { map(window); }
+  // Without a window manager the top-level window is its own frame and is
+  // raised directly; a reparenting manager restacks only its frames, so it
+  // is asked to, by activating the application's window.
   void raise(WindowId window) override {
     if (window == kNoWindow) return;
-    XRaiseWindow(display_, Window(window));
-    XFlush(display_);
+    const Window managed = managed_ancestor(Window(window));
+    const Window frame = frame_of(Window(window));
+    if (managed != None && manager_running()) {
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = managed;
+      event.xclient.message_type = net_active_window_;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = 2;  // from a pager: no focus-stealing rules apply
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+      XRaiseWindow(display_, managed);
+    } else if (frame != None) {
+      XRaiseWindow(display_, frame);
+    }
+    XSync(display_, False);
   }
 
   void place_topmost(WindowId window, int x, int y, int width, int height) override {
@@ -231,6 +276,36 @@ class X11Desktop final : public Desktop {
   }
 
  private:
+  Window parent_of(Window w) {
+    Window root = None, parent = None;
+    Window* list = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, w, &root, &parent, &list, &count)) return None;
+    if (list) XFree(list);
+    return parent;
+  }
+
+  // The window's ancestor that is a child of the root: the manager's frame,
+  // or the top-level window itself without a manager.
+  Window frame_of(Window w) {
+    for (int depth = 0; w != None && depth < 64; ++depth) {
+      const Window parent = parent_of(w);
+      if (parent == root_) return w;
+      w = parent;
+    }
+    return None;
+  }
+
+  // The nearest ancestor (or the window) that a window manager knows as an
+  // application window.
+  Window managed_ancestor(Window w) {
+    for (int depth = 0; w != None && w != root_ && depth < 64; ++depth, w = parent_of(w))
+      if (has_property(w, wm_state_)) return w;
+    return None;
+  }
+
+  bool manager_running() { return has_property(root_, net_supporting_wm_check_); }
+
   std::vector<Window> children_top_first(Window parent) {
     Window root = None, up = None;
     Window* list = nullptr;
@@ -317,7 +392,8 @@ class X11Desktop final : public Desktop {
 
   Display* display_;
   Window root_;
-  Atom net_wm_name_, utf8_string_, wm_state_, net_wm_state_, net_wm_state_above_;
+  Atom net_wm_name_, utf8_string_, wm_state_, net_wm_state_, net_wm_state_above_, net_active_window_,
+      net_supporting_wm_check_;
   GC gc_;
   std::array<unsigned long, 3> masks_{};
 };

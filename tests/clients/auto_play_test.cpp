@@ -9,6 +9,7 @@
 
 #include "clients/auto_play.h"
 #include "clients/game_menu.h"
+#include "engine/forbidden.h"
 #include "engine/notation.h"
 #include "tests/clients/memory_desktop.h"
 
@@ -46,6 +47,9 @@ class Host final : public AutoPlayHost {
   void bring_to_top() override {}
   void save_library() override {}
   void position_changed() override {}
+  void warn(std::string_view text) override { warnings.emplace_back(text); }
+
+  std::vector<std::string> warnings;
 
  private:
   bool busy_ = false;
@@ -67,6 +71,7 @@ struct BoardWindow {
   const CellGeometry& geometry;
   std::map<Square, bool> stones;  // true for Black
   std::vector<Square> markers;    // QQ's red crosses
+  std::uint32_t empty = 0xB4A08C;
 
   // Repaints the cells alone, so that whatever else the window shows stays.
   void draw() {
@@ -76,7 +81,7 @@ struct BoardWindow {
         const auto found = stones.find(make_square(row, column));
         image.fill(geometry.x0 + geometry.step * (column - 1) + geometry.block_x,
                    geometry.y0 + geometry.step * (row - 1) + geometry.block_y, geometry.block_size,
-                   geometry.block_size, found == stones.end() ? 0xB4A08C : found->second ? 0x000000 : 0xFFFFFF);
+                   geometry.block_size, found == stones.end() ? empty : found->second ? 0x000000 : 0xFFFFFF);
       }
     for (Square s : markers) {
       const int x = 118 + 35 * (column_of(s) - 1), y = 109 + 35 * (row_of(s) - 1);
@@ -300,6 +305,152 @@ TEST(BlackStoneLoop, KeepsTheFifthMoveTheBookDoesNotHoldAsBlacksWin) {
   }
 }
 
+// ---- Boards that are not what they seem ---------------------------------------
+
+// BlackStone in a running game: the system's colour set, the board showing
+// the line, and no client answering clicks unless a test says so.
+struct RunningBlackStone : BlackStoneDesk {
+  RunningBlackStone(Color system, const std::string& line, const std::string& black, const std::string& white) {
+    go_to(position, line);
+    board.set(black, white);
+    desktop.on_click = nullptr;
+    play.start(ClientKind::BlackStone);
+    play.set_colour(ClientKind::BlackStone, system);
+  }
+  int clicks_at(const char* name) const {
+    const Square s = sq(name);
+    return int(std::count_if(desktop.clicks.begin(), desktop.clicks.end(), [&](const Click& c) {
+      return c.x == 50 + 23 * column_of(s) - 8 && c.y == 60 + 23 * row_of(s) - 8;
+    }));
+  }
+};
+
+TEST(ReplyLegality, TheBooksForbiddenChildIsPassedOver) {
+  // j8 makes two threes for Black (row 8 and column j): the book's win mark
+  // on it does not make it playable.
+  const std::string line = "h8 a1 i8 a3 j6 o15 j7 o1";
+  RunningBlackStone desk(Black, line, "h8 i8 j6 j7", "a1 a3 o15 o1");
+  add_line(desk.position.root(), line + " j8:a");
+  add_line(desk.position.root(), line + " c14:!");
+  go_to(desk.position, line);
+  desk.play.tick();
+  ASSERT_EQ(desk.position.moves.count, 9);
+  EXPECT_EQ(Square(desk.position.moves.last()), sq("c14")) << "the next class of the book answers";
+  EXPECT_EQ(desk.clicks_at("j8"), 0);
+  EXPECT_EQ(desk.clicks_at("c14"), 1);
+}
+
+TEST(ReplyLegality, RepliesOnDemandAreLegalToo) {
+  const std::string line = "h8 a1 i8 a3 j6 o15 j7 o1";
+  Loops loops;
+  add_line(loops.position.root(), line + " j8:a");
+  go_to(loops.position, line);
+  ASSERT_TRUE(loops.play.reply_on_demand());
+  const Square reply = Square(loops.position.moves.last());
+  EXPECT_NE(reply, sq("j8"));
+  Board rules;
+  for (int i = 0; i + 1 < loops.position.moves.count; ++i)
+    rules.place(i % 2 == 0 ? Black : White, Square(loops.position.moves[i]));
+  EXPECT_TRUE(rules.is_empty(reply));
+  EXPECT_EQ(forbidden(rules, reply), kAllowed);
+}
+
+// A small dark window over an empty point reads as a black stone: it is
+// never taken for Black's move. The client's window is raised over it; one
+// that stays on top makes the read void.
+TEST(Misreads, APopupOverAPointIsNoMove) {
+  for (const bool popup_stays_on_top : {false, true}) {
+    RunningBlackStone desk(White, "h8 i9", "h8", "i9");
+    const Square k10 = sq("k10");
+    const WindowId popup = desk.desktop.add("", {50 + 23 * (column_of(k10) - 1) + 2, 60 + 23 * (row_of(k10) - 1) + 2,
+                                                 50 + 23 * (column_of(k10) - 1) + 28, 60 + 23 * (row_of(k10) - 1) + 28});
+    desk.desktop.surface(popup).fill(0, 0, 26, 26, 0x202020);
+    if (popup_stays_on_top) desk.desktop.pin_under_others(desk.desktop.top_level_windows(10).back());
+    for (int tick = 0; tick < 4; ++tick) desk.play.tick();
+    EXPECT_EQ(desk.position.moves.count, 2) << popup_stays_on_top;
+    EXPECT_TRUE(desk.desktop.clicks.empty()) << popup_stays_on_top;
+    EXPECT_GT(desk.desktop.raises, 0) << popup_stays_on_top;
+  }
+}
+
+// Mid-game, a board covered by a plain window reads empty; a board the
+// client has really cleared reads so too, but for good. Only the second is a
+// new game, and only after a few ticks.
+TEST(Misreads, AnEmptyBoardMidGameIsANewGameOnlyWhenItStaysSo) {
+  for (const bool covered : {true, false}) {
+    RunningBlackStone desk(Black, "h8 i9 j10 i10", "h8 j10", "i9 i10");
+    if (covered) {
+      desk.desktop.add("Editor", {20, 30, 480, 430});
+      desk.desktop.pin_under_others(desk.desktop.top_level_windows(10).back());
+    } else {
+      desk.board.set("", "");
+    }
+    int ticks_to_restart = 0;
+    for (int tick = 1; tick <= 5 && ticks_to_restart == 0; ++tick) {
+      desk.play.tick();
+      if (desk.position.moves.count != 4) ticks_to_restart = tick;
+    }
+    if (covered) {
+      EXPECT_EQ(ticks_to_restart, 0) << "a covered board";
+      EXPECT_TRUE(desk.desktop.clicks.empty());
+    } else {
+      EXPECT_EQ(ticks_to_restart, 3) << "a cleared board";
+      EXPECT_EQ(desk.position.moves.count, 1);
+    }
+  }
+}
+
+TEST(Misreads, TwoReadsThatDifferAreNoMove) {
+  RunningBlackStone desk(White, "h8 i9", "h8 k10", "i9");
+  // The stone at k10 is gone a moment later: a flicker, not a move.
+  desk.desktop.on_sleep = [&](int) {
+    desk.board.set("h8", "i9");
+    desk.desktop.on_sleep = nullptr;
+  };
+  desk.play.tick();
+  EXPECT_EQ(desk.position.moves.count, 2);
+  EXPECT_TRUE(desk.desktop.clicks.empty());
+}
+
+// A reply the client has not drawn yet is clicked again only after the
+// client has had its time, and only while its point reads empty.
+TEST(Misreads, AReplyIsClickedAgainOnlyWhenItIsTrulyMissing) {
+  RunningBlackStone desk(Black, "h8 i9", "h8", "i9");
+  add_line(desk.position.root(), "h8 i9 j10:!");
+  desk.play.tick();
+  ASSERT_EQ(desk.clicks_at("j10"), 1);
+  desk.play.tick();
+  EXPECT_EQ(desk.clicks_at("j10"), 1) << "at once after the reply";
+  desk.desktop.now_ms += 2000;
+  desk.play.tick();
+  EXPECT_EQ(desk.clicks_at("j10"), 2) << "still missing two seconds later";
+  desk.play.tick();
+  EXPECT_EQ(desk.clicks_at("j10"), 2) << "and not again at once";
+  EXPECT_EQ(desk.position.moves.count, 3);
+}
+
+TEST(Misreads, ABlackStoneBoardThatNeverReadsEmptyStopsTheLoopWithAMessage) {
+  BlackStoneDesk desk;
+  desk.board.empty = 0x8C7864;  // a board colour the thresholds read as black
+  desk.board.draw();
+  desk.play.start(ClientKind::BlackStone);
+  for (int tick = 0; tick < 5; ++tick) desk.play.tick();
+  EXPECT_EQ(desk.new_clicks, 3);
+  EXPECT_FALSE(desk.play.running(ClientKind::BlackStone));
+  ASSERT_EQ(desk.host.warnings.size(), 1u);
+  EXPECT_EQ(desk.host.warnings[0], "the board does not read as empty: check the client's colours");
+}
+
+TEST(Misreads, AStallIsReportedOnce) {
+  // The line's i9 is gone from the board and a stone off the line is there.
+  RunningBlackStone desk(White, "h8 i9", "h8", "a2");
+  for (int tick = 0; tick < 25; ++tick) desk.play.tick();
+  ASSERT_EQ(desk.host.warnings.size(), 1u);
+  EXPECT_NE(desk.host.warnings[0].find("disagree"), std::string::npos) << desk.host.warnings[0];
+  EXPECT_EQ(desk.position.moves.count, 2);
+  EXPECT_TRUE(desk.desktop.clicks.empty());
+}
+
 // ---- The game menu ----------------------------------------------------------------
 
 TEST(GameMenu, StartsMoveTheWindowAndDiagnosticsAnswerInMessages) {
@@ -422,7 +573,7 @@ TEST(OpeningBook, ClassesInOrder) {
     for (const std::string& line : c.lines) add_line(position.root(), "h8 i9 j6 " + line);
     go_to(position, "h8 i9 j6");
     OpeningBook book(settings, random);
-    const Square m = book.move(position, c.excluded);
+    const Square m = book.move(position, [&](Square s) { return s != c.excluded; });
     EXPECT_EQ(m, *c.expected ? sq(c.expected) : kNoSquare) << c.name;
   }
 }

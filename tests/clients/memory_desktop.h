@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "clients/desktop.h"
 
@@ -49,8 +50,10 @@ class MemoryDesktop final : public Desktop {
   std::vector<Click> clicks;     // one per button press
   std::vector<Ellipse> ellipses;
   std::vector<int> keys;
+  int raises = 0;
   std::int64_t now_ms = 1'000'000;
   std::function<void(const Click&)> on_click;  // a client answering the press
+  std::function<void(int)> on_sleep;           // the screen changing while the code under test waits
 
   std::vector<WindowId> top_level_windows(std::size_t limit) override {
     std::vector<WindowId> found;
@@ -73,9 +76,40 @@ class MemoryDesktop final : public Desktop {
     return windows_.at(id).rect;
   }
   std::optional<Rect> screen_rect() override { return Rect{0, 0, 1600, 1200}; }
+  bool inside(WindowId id, WindowId top) override {
+    for (WindowId w = id; windows_.count(w); w = windows_.at(w).parent)
+      if (w == top) return true;
+    return false;
+  }
+  // A top-level window above the window's own that overlaps the area.
+  bool covered(WindowId id, const Rect& area) override {
+    if (!windows_.count(id)) return false;
+    const Rect& r = windows_.at(id).rect;
+    const Rect a{r.left + area.left, r.top + area.top, r.left + area.right, r.top + area.bottom};
+    const auto own = std::find(order_.begin(), order_.end(), top_of(id));
+    for (auto it = own == order_.end() ? own : std::next(own); it != order_.end(); ++it) {
+      const Window& w = windows_.at(*it);
+      if (w.parent == kNoWindow && w.rect.left < a.right && a.left < w.rect.right && w.rect.top < a.bottom &&
+          a.top < w.rect.bottom)
+        return true;
+    }
+    return false;
+  }
   void restore(WindowId) override {}
   void show_without_activating(WindowId) override {}
-  void raise(WindowId) override {}
+  // The window's top-level window, its children with it, goes on top,
+  // unless it is pinned under the others.
+  void raise(WindowId id) override {
+    ++raises;
+    const WindowId top = top_of(id);
+    if (!windows_.count(top) || pinned_.count(top)) return;
+    std::vector<WindowId> moved;
+    for (WindowId w : order_)
+      if (inside(w, top)) moved.push_back(w);
+    std::erase_if(order_, [&](WindowId w) { return inside(w, top); });
+    order_.insert(order_.end(), moved.begin(), moved.end());
+  }
+  void pin_under_others(WindowId id) { pinned_.insert(id); }
   // Children move with their window.
   void place_topmost(WindowId id, int x, int y, int width, int height) override {
     if (!windows_.count(id)) return;
@@ -108,12 +142,21 @@ class MemoryDesktop final : public Desktop {
     if (on_click) on_click(clicks.back());
   }
   void key(int virtual_key) override { keys.push_back(virtual_key); }
-  void sleep_ms(int ms) override { now_ms += ms; }
+  void sleep_ms(int ms) override {
+    now_ms += ms;
+    if (on_sleep) on_sleep(ms);
+  }
   std::int64_t clock_ms() override { return now_ms; }
 
  private:
+  WindowId top_of(WindowId id) const {
+    while (windows_.count(id) && windows_.at(id).parent != kNoWindow) id = windows_.at(id).parent;
+    return id;
+  }
+
   std::map<WindowId, Window> windows_;
   std::vector<WindowId> order_;
+  std::set<WindowId> pinned_;
   std::pair<int, int> pointer_{0, 0};
   WindowId next_id_ = 1;
 };
