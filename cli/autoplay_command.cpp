@@ -4,6 +4,7 @@
 // finished, the client window has been missing too long, or the time is up.
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -23,6 +24,11 @@ namespace {
 using clients::ClientKind;
 
 constexpr int kExitFailed = 1;
+
+// Set by SIGINT and SIGTERM: the loop ends after its tick, and the library
+// is saved as at any other end.
+volatile std::sig_atomic_t stop_requested = 0;
+extern "C" void on_stop_request(int) { stop_requested = 1; }
 
 struct AutoplayArgs {
   std::string client;
@@ -123,7 +129,10 @@ int run_autoplay(const Context& context, const AutoplayArgs& args) {
   const Clock::time_point started = Clock::now();
   Clock::time_point last_seen = started;
   int status = kExitOk;
-  while (args.games == 0 || play.games_finished() < args.games) {
+  stop_requested = 0;
+  const auto previous_int = std::signal(SIGINT, on_stop_request);
+  const auto previous_term = std::signal(SIGTERM, on_stop_request);
+  while ((args.games == 0 || play.games_finished() < args.games) && !stop_requested) {
     const Clock::time_point tick_start = Clock::now();
     if (play.client_present(kind->second)) {
       last_seen = tick_start;
@@ -147,6 +156,8 @@ int run_autoplay(const Context& context, const AutoplayArgs& args) {
     }
     std::this_thread::sleep_until(tick_start + std::chrono::seconds(1));
   }
+  std::signal(SIGINT, previous_int);
+  std::signal(SIGTERM, previous_term);
   std::cout << "autoplay: " << play.games_finished() << " game(s) finished, line " << position.moves.count
             << " moves\n";
   if (args.save) host.save_library();

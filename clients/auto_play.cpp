@@ -269,8 +269,10 @@ bool AutoPlay::synchronise_read(GameClient& client, ClientFlags& flags, const Bo
   if (flags.white == 0 && client.waits_as_black(black, white)) return false;
 
   const Square m = client.last_move(Scan::Forward, display_line());
+  // An empty board under a line of one move is the system's first reply
+  // not drawn yet, not a new game.
   const bool reads_new_game =
-      (m == kNoSquare && flags.white == 0 && flags.black == 1 && board.empty()) ||
+      (m == kNoSquare && flags.white == 0 && flags.black == 1 && board.empty() && line != 1) ||
       (flags.white == 1 && black == 1 && white == 0 && !board_within_line(board));
   if (!reads_new_game) {
     flags.new_game_reads = 0;

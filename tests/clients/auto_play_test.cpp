@@ -429,6 +429,20 @@ TEST(Misreads, AReplyIsClickedAgainOnlyWhenItIsTrulyMissing) {
   EXPECT_EQ(desk.position.moves.count, 3);
 }
 
+TEST(Misreads, AnEmptyBoardUnderTheFirstReplyIsThatReplyNotDrawnYet) {
+  RunningBlackStone desk(Black, "", "", "");
+  desk.play.tick();
+  ASSERT_EQ(desk.position.moves.count, 1);
+  ASSERT_EQ(desk.desktop.clicks.size(), 1u);
+  for (int tick = 0; tick < 3; ++tick) desk.play.tick();
+  desk.desktop.now_ms += 2000;
+  desk.play.tick();
+  EXPECT_EQ(desk.position.moves.count, 1) << "no new game";
+  ASSERT_EQ(desk.desktop.clicks.size(), 2u) << "the reply clicked again, once";
+  EXPECT_EQ(desk.desktop.clicks[1].x, desk.desktop.clicks[0].x);
+  EXPECT_EQ(desk.desktop.clicks[1].y, desk.desktop.clicks[0].y);
+}
+
 TEST(Misreads, ABlackStoneBoardThatNeverReadsEmptyStopsTheLoopWithAMessage) {
   BlackStoneDesk desk;
   desk.board.empty = 0x8C7864;  // a board colour the thresholds read as black

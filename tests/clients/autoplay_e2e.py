@@ -8,12 +8,28 @@ board must be the expected game, and every reply must come within the time
 control. The vanish scenario takes the client window away mid-game: the
 driver must fail with a message, and soon. With --workbench the workbench
 plays instead, started on the book and sent its Start key as a user would.
+
+The realistic scenarios paint the stand-in as a real client paints (shaded
+stones, grid lines, a wood gradient) and judge every click the system makes;
+any click that is not ok fails them:
+  forbidden_book  the book's winning child is a double three for Black: it is
+                  passed over, and the book's next choice is played
+  darker          BlackStone with wood 5 % darker reads phantom stones: the
+                  driver stops with a message instead of clicking New for ever
+  games_CLIENT    whole games against a passive opponent, with a popup over a
+                  point, a window over the board, a moved window and stones
+                  drawn late; every game must be stored as played, nothing
+                  else stored, and no stall reported. GORVANE_CLIENT_GAMES
+                  sets the games a run plays (1 by default; 5 for the full
+                  check). With --openbox the games run under that window
+                  manager, and are skipped when it is not installed.
 Every wait has a time limit.
 """
 
 import argparse
 import os
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -247,33 +263,248 @@ def run_vanish(args, work, env):
         stop(fake)
 
 
+SKIPPED = 77
+
+FORBIDDEN_LINE = "h8 a1 i8 a3 j6 o15 j7 o1"
+REALISTIC = {
+    # j8 would make two threes for Black (row 8 and column j). The book's
+    # next class offers g8; j8 comes later as a four-three, which is allowed,
+    # and the search finishes along column j.
+    "forbidden_book": {
+        "script": """
+            start c12 d12
+            O o1
+            S
+            O f8
+            S
+            O k8
+            S
+            O j10
+            S
+        """,
+        "book": [FORBIDDEN_LINE + " j8:a", FORBIDDEN_LINE + " g8:!", FORBIDDEN_LINE + " g8 f8 j8:!",
+                 FORBIDDEN_LINE + " g8 f8 j8 k8 j9:!"],
+        "args": ["--opening", "h8,a1,i8,a3,j6,o15,j7"],
+        "black": "h8 i8 j6 j7 g8 j8 j9 j5",
+        "white": "a1 a3 o15 o1 f8 k8 j10",
+        "first_reply": "g8",
+    },
+}
+# The passive opponent's games: the system plays Black on ORC and QQ and
+# White on BlackStone (no opening), and wins.
+GAME_SCRIPTS = {
+    "blackstone": "start c12 d12\n" + "O*\nS\n" * 30,
+    "orc": "S\nO*\n" * 30,
+    "qq": "system black\n" + "S\nO*\n" * 30,
+}
+GAME_ARGS = {"blackstone": [], "orc": ["--colour", "black"], "qq": []}
+GAME_SECONDS = 150  # for one game, noise and the two-second searches included
+# A library file holds one line at least, and it starts at the centre: the
+# games' library starts with the centre move alone.
+SEED_LINE = "h8"
+
+
+def cli_command(args, work, client, extra_settings=()):
+    settings = ["--set", f"VC2SecondTime={SEARCH_SECONDS}"]
+    for setting in extra_settings:
+        settings += ["--set", setting]
+    return [args.cli, "--settings", os.path.join(work, "settings.ini")] + settings + ["autoplay", client]
+
+
+def read_clicks(result):
+    path = result + ".clicks"
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        return [line.split() for line in f.read().splitlines() if line.strip()]
+
+
+def judge_clicks(result):
+    bad = [" ".join(click) for click in read_clicks(result) if click[0] != "ok"]
+    return f"clicks the client refused: {', '.join(bad)}" if bad else ""
+
+
+def warnings_of(stderr):
+    return [line for line in stderr.splitlines() if line.startswith("gorvane-cli: autoplay:")]
+
+
+def run_forbidden_book(args, work, env):
+    scenario = REALISTIC["forbidden_book"]
+    script, book, result = (os.path.join(work, f) for f in ("script.txt", "book.lib", "result.txt"))
+    with open(script, "w") as f:
+        f.write(scenario["script"])
+    subprocess.run([args.make_book, book] + scenario["book"], check=True, timeout=30)
+    fake = subprocess.Popen([args.fake, "blackstone", script, result, "--realistic"], env=env)
+    try:
+        time.sleep(0.5)
+        cli = subprocess.run(cli_command(args, work, "blackstone") +
+                             ["--library", book, "--games", "1", "--timeout", "150", "--verbose"] + scenario["args"],
+                             env=env, capture_output=True, text=True, timeout=180)
+        print(cli.stdout)
+        print(cli.stderr, file=sys.stderr)
+        failures = [judge_clicks(result)]
+        replies = [line.split()[-1] for line in cli.stdout.splitlines() if " reply " in line]
+        if not replies or replies[0] != scenario["first_reply"]:
+            failures.append(f"the first reply was {replies[:1]}, expected {scenario['first_reply']}")
+        if cli.returncode != 0:
+            failures.append(f"gorvane-cli autoplay exited with {cli.returncode}")
+        board = read_result(result, 10)
+        if board is None:
+            failures.append("the client's game did not reach its end")
+        else:
+            for colour in ("black", "white"):
+                got, want = sorted(board.get(colour, "").split()), sorted(scenario[colour].split())
+                if got != want:
+                    failures.append(f"{colour} stones {got}, expected {want}")
+        return "; ".join(f for f in failures if f)
+    finally:
+        stop(fake)
+
+
+def run_darker(args, work, env):
+    script, result = os.path.join(work, "script.txt"), os.path.join(work, "result.txt")
+    with open(script, "w") as f:
+        f.write("start c12 d12\nO h8\nS\n")
+    fake = subprocess.Popen([args.fake, "blackstone", script, result, "--realistic", "--darker", "5"], env=env)
+    try:
+        time.sleep(0.5)
+        started = time.monotonic()
+        cli = subprocess.run(cli_command(args, work, "blackstone") + ["--timeout", "60"],
+                             env=env, capture_output=True, text=True, timeout=90)
+        elapsed = time.monotonic() - started
+        print(cli.stdout)
+        print(cli.stderr, file=sys.stderr)
+        if cli.returncode == 0:
+            return "gorvane-cli went on as if a game had been played"
+        if "the board does not read as empty: check the client's colours" not in cli.stderr:
+            return "no message about the board's colours"
+        if elapsed > 20:
+            return f"the stop took {elapsed:.0f} s"
+        return judge_clicks(result)
+    finally:
+        stop(fake)
+
+
+def library_lines(args, book):
+    """Each root-to-leaf line of the library, as its black and white stones."""
+    dump = subprocess.run([args.cli, "lib", "dump", book], capture_output=True, text=True, timeout=60, check=True)
+    path, leaves = [], []
+    for line in dump.stdout.splitlines():
+        depth = (len(line) - len(line.lstrip(" "))) // 2
+        if depth < len(path):
+            leaves.append(list(path))
+        del path[depth:]
+        path.append(line.split()[0])
+    if path:
+        leaves.append(path)
+    return {(frozenset(p[0::2]), frozenset(p[1::2])) for p in leaves}
+
+
+def stand_in_games(board):
+    games = set()
+    for key, value in board.items():
+        if key.startswith("game"):
+            black, _, white = value.partition(" ")
+            games.add((frozenset(black.split(",")[1:]), frozenset(white.split(",")[1:])))
+    return games
+
+
+def start_openbox(args, env):
+    """A window manager on the display, or None (the games are then skipped)."""
+    if not args.openbox or not os.path.exists(args.openbox):
+        return None
+    manager = subprocess.Popen([args.openbox, "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    time.sleep(1.5)
+    return manager
+
+
+def run_games(client, args, work, env):
+    games = int(os.environ.get("GORVANE_CLIENT_GAMES", "1"))
+    script, book, result = (os.path.join(work, f) for f in ("script.txt", "book.lib", "result.txt"))
+    with open(script, "w") as f:
+        f.write(GAME_SCRIPTS[client])
+    subprocess.run([args.make_book, book, SEED_LINE], check=True, timeout=30)
+    fake = subprocess.Popen([args.fake, client, script, result, "--realistic", "--noise", "--echo-ms", "700",
+                             "--games", str(games)], env=env)
+    cli = None
+    try:
+        time.sleep(0.5)
+        command = cli_command(args, work, client, ["ThirdSwapColor=0", "FifthTwoMoves=0"]) + [
+            "--library", book, "--save", "--games", "0", "--timeout", str(GAME_SECONDS * games),
+            "--verbose"] + GAME_ARGS[client]
+        cli = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        board = None
+        deadline = time.monotonic() + GAME_SECONDS * games + 10
+        while board is None and cli.poll() is None and time.monotonic() < deadline:
+            board = read_result(result, 1)
+        time.sleep(2)  # the last reply's bookkeeping
+        if cli.poll() is None:
+            cli.send_signal(signal.SIGTERM)
+        out, err = cli.communicate(timeout=60)
+        print(out)
+        print(err, file=sys.stderr)
+        failures = [judge_clicks(result)]
+        if board is None:
+            failures.append(f"the {games} game(s) did not end")
+        else:
+            played = stand_in_games(board)
+            stored = library_lines(args, book) - {(frozenset([SEED_LINE]), frozenset())}
+            if len(played) < 1 or not played <= stored:
+                failures.append(f"games played but not stored as played: {sorted(map(str, played - stored))}")
+            phantoms = [s for s in stored if not any(s[0] <= g[0] and s[1] <= g[1] for g in played)]
+            if phantoms:
+                failures.append(f"lines stored that no game played: {phantoms}")
+        warnings = warnings_of(err)
+        if warnings:
+            failures.append("warnings: " + " / ".join(warnings))
+        return "; ".join(f for f in failures if f)
+    finally:
+        stop(cli)
+        stop(fake)
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["vanish"])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["vanish", "forbidden_book", "darker"] +
+                        [f"games_{client}" for client in GAME_SCRIPTS])
     parser.add_argument("--xvfb", required=True)
     parser.add_argument("--cli", required=True)
     parser.add_argument("--fake", required=True)
     parser.add_argument("--make-book", required=True)
     parser.add_argument("--workbench", help="the workbench plays, not gorvane-cli")
     parser.add_argument("--x-input", help="with --workbench: types its keys")
+    parser.add_argument("--openbox", help="games_*: play under this window manager (skipped when it is missing)")
     args = parser.parse_args()
     if args.workbench and (args.scenario not in WORKBENCH_KEYS or not args.x_input):
         parser.error(f"--workbench needs --x-input and one of {sorted(WORKBENCH_KEYS)}")
 
+    if args.openbox is not None and not os.path.exists(args.openbox):
+        print(f"skipped: no window manager at {args.openbox} (install openbox)")
+        return SKIPPED
     server, display = start_xvfb(args.xvfb)
+    manager = None
     try:
         env = dict(os.environ, DISPLAY=display)
         env.pop("XAUTHORITY", None)
+        manager = start_openbox(args, env)
         with tempfile.TemporaryDirectory() as work:
             if args.scenario == "vanish":
                 failure = run_vanish(args, work, env)
+            elif args.scenario == "forbidden_book":
+                failure = run_forbidden_book(args, work, env)
+            elif args.scenario == "darker":
+                failure = run_darker(args, work, env)
+            elif args.scenario.startswith("games_"):
+                failure = run_games(args.scenario[len("games_"):], args, work, env)
             elif args.workbench:
                 failure = run_workbench_game(args.scenario, args, work, env)
             else:
                 failure = run_game(args.scenario, args, work, env)
     finally:
+        stop(manager)
         stop(server)
-    driver = "workbench " if args.workbench else ""
+    driver = "workbench " if args.workbench else "openbox " if manager else ""
     if failure:
         print(f"FAIL {driver}{args.scenario}: {failure}", file=sys.stderr)
         return 1
