@@ -14,7 +14,7 @@ constexpr int kNewGameTries = 3;     // New clicks for one game start before the
 constexpr int kRereadMs = 150;       // between the two reads of a board that must agree
 constexpr int kNewGameTicks = 3;     // a board that reads as a new game mid-game must read so this long
 constexpr int kStallTicks = 10;      // a board and a line that disagree this long are a stall
-constexpr int kDrawGraceMs = 1500;   // a client's time to draw a clicked reply before it is clicked again
+constexpr int kDrawGraceMs = 3000;   // a client's time to draw a clicked reply before it is clicked again
 constexpr std::string_view kBoardNotEmpty = "the board does not read as empty: check the client's colours";
 
 // Holds the host's busy flag for the length of a step, where the client
@@ -247,6 +247,7 @@ bool AutoPlay::synchronise(GameClient& client, ClientFlags& flags) {
   BusyScope busy(host_, client.holds_busy());
   const std::optional<BoardRead> board = settled_read(client);
   if (!board) {
+    note("the board could not be read: covered, changing or gone");
     count_stall(flags, "the board could not be read (covered, changing or gone)");
     return false;
   }

@@ -41,7 +41,7 @@ class X11Desktop final : public Desktop {
         wm_state_(XInternAtom(display, "WM_STATE", False)),
         net_wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
         net_wm_state_above_(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)),
-        net_active_window_(XInternAtom(display, "_NET_ACTIVE_WINDOW", False)),
+        net_restack_window_(XInternAtom(display, "_NET_RESTACK_WINDOW", False)),
         net_supporting_wm_check_(XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)),
         gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)) {
     const Visual* visual = DefaultVisual(display, DefaultScreen(display));
@@ -143,7 +143,8 @@ class X11Desktop final : public Desktop {
   void show_without_activating(WindowId window) override { map(window); }
   // Without a window manager the top-level window is its own frame and is
   // raised directly; a reparenting manager restacks only its frames, so it
-  // is asked to, by activating the application's window.
+  // is asked to restack the application's window on top, as a pager asks
+  // (which takes no focus from the user).
   void raise(WindowId window) override {
     if (window == kNoWindow) return;
     const Window managed = managed_ancestor(Window(window));
@@ -152,10 +153,11 @@ class X11Desktop final : public Desktop {
       XEvent event{};
       event.xclient.type = ClientMessage;
       event.xclient.window = managed;
-      event.xclient.message_type = net_active_window_;
+      event.xclient.message_type = net_restack_window_;
       event.xclient.format = 32;
-      event.xclient.data.l[0] = 2;  // from a pager: no focus-stealing rules apply
-      event.xclient.data.l[1] = CurrentTime;
+      event.xclient.data.l[0] = 2;  // from a pager: the manager does as asked
+      event.xclient.data.l[1] = None;
+      event.xclient.data.l[2] = Above;
       XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
       XRaiseWindow(display_, managed);
     } else if (frame != None) {
@@ -392,7 +394,7 @@ class X11Desktop final : public Desktop {
 
   Display* display_;
   Window root_;
-  Atom net_wm_name_, utf8_string_, wm_state_, net_wm_state_, net_wm_state_above_, net_active_window_,
+  Atom net_wm_name_, utf8_string_, wm_state_, net_wm_state_, net_wm_state_above_, net_restack_window_,
       net_supporting_wm_check_;
   GC gc_;
   std::array<unsigned long, 3> masks_{};

@@ -421,9 +421,9 @@ TEST(Misreads, AReplyIsClickedAgainOnlyWhenItIsTrulyMissing) {
   ASSERT_EQ(desk.clicks_at("j10"), 1);
   desk.play.tick();
   EXPECT_EQ(desk.clicks_at("j10"), 1) << "at once after the reply";
-  desk.desktop.now_ms += 2000;
+  desk.desktop.now_ms += 3500;
   desk.play.tick();
-  EXPECT_EQ(desk.clicks_at("j10"), 2) << "still missing two seconds later";
+  EXPECT_EQ(desk.clicks_at("j10"), 2) << "still missing a while later";
   desk.play.tick();
   EXPECT_EQ(desk.clicks_at("j10"), 2) << "and not again at once";
   EXPECT_EQ(desk.position.moves.count, 3);
@@ -435,7 +435,7 @@ TEST(Misreads, AnEmptyBoardUnderTheFirstReplyIsThatReplyNotDrawnYet) {
   ASSERT_EQ(desk.position.moves.count, 1);
   ASSERT_EQ(desk.desktop.clicks.size(), 1u);
   for (int tick = 0; tick < 3; ++tick) desk.play.tick();
-  desk.desktop.now_ms += 2000;
+  desk.desktop.now_ms += 3500;
   desk.play.tick();
   EXPECT_EQ(desk.position.moves.count, 1) << "no new game";
   ASSERT_EQ(desk.desktop.clicks.size(), 2u) << "the reply clicked again, once";

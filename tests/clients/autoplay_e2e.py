@@ -425,7 +425,7 @@ def run_games(client, args, work, env):
     with open(script, "w") as f:
         f.write(GAME_SCRIPTS[client])
     subprocess.run([args.make_book, book, SEED_LINE], check=True, timeout=30)
-    fake = subprocess.Popen([args.fake, client, script, result, "--realistic", "--noise", "--echo-ms", "700",
+    fake = subprocess.Popen([args.fake, client, script, result, "--realistic", "--noise", "--echo-ms", "600",
                              "--games", str(games)], env=env)
     cli = None
     try:

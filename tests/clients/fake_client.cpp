@@ -34,8 +34,9 @@
 // --realistic paints as a real client: wood with a gradient, grid lines,
 // star points, shaded anti-aliased stones; --darker makes the wood darker.
 // --noise sets, in every game, a small dark window over an empty point for
-// three seconds, then a plain window over the board for three seconds, then
-// moves the client's window; the opponent waits while they are up.
+// three seconds (one that keeps itself on top), then a plain window over the
+// board for three seconds, then moves the client's window; the opponent
+// waits while they are up.
 // --echo-ms draws the system's stones that long after the click, as an
 // online client draws them when its server answers. With --vanish-after N
 // the windows go away once N stones have been played in the game.
@@ -574,7 +575,10 @@ void FakeClient::opponent_moves(Clock::time_point now) {
 void FakeClient::advance(Clock::time_point now) {
   dirty_ = true;
   std::erase_if(pending_, [&](const auto& p) { return p.second <= now; });
-  if (now >= noise_until_) end_noise();
+  if (now >= noise_until_)
+    end_noise();
+  else if (popup_)
+    XRaiseWindow(display_, popup_);  // a notification that keeps itself on top
   if (playing_ && !game_over_ && next_ >= steps_.size() && pending_.empty()) end_game();
   if (game_over_ && kind_ == Kind::Orc && !done_ && now - game_over_at_ >= kOrcNextGame) {
     stones_.clear(), marked_.clear();
