@@ -9,17 +9,69 @@
 #include "cli/position_args.h"
 #include "engine/forbidden.h"
 #include "engine/notation.h"
+#include "engine/ruling_explanation.h"
+#include "engine/ruling_text.h"
 
 namespace gorvane::cli {
 namespace {
 
 using nlohmann::json;
+// An explanation keeps its keys in the order a reader expects.
+using ordered_json = nlohmann::ordered_json;
 
 struct ForbiddenArgs {
   PositionArgs position;
   std::string at;
+  bool explain = false;
+  int depth = 0;
   bool json = false;
 };
+
+ordered_json lines_json(const RulingExplanation& e, const RulingWords& words);
+
+// A straight-four square; explained further when the explanation went on.
+ordered_json point_json(const FourPoint& point, const RulingWords& words) {
+  ordered_json j = {{"square", square_name(point.square)},
+                    {"forbidden", point.code > 0},
+                    {"ruling", ruling_name(ruling_of(point.code, point.five))}};
+  for (const RulingExplanation& why : point.why) {
+    j["code"] = why.code;
+    j["lines"] = lines_json(why, words);
+  }
+  return j;
+}
+
+ordered_json lines_json(const RulingExplanation& e, const RulingWords& words) {
+  ordered_json lines = ordered_json::array();
+  for (const LineExplanation& line : e.lines) {
+    ordered_json stones = ordered_json::array(), points = ordered_json::array();
+    for (Square sq : line.stones) stones.push_back(square_name(sq));
+    for (const FourPoint& point : line.points) points.push_back(point_json(point, words));
+    lines.push_back({{"direction", direction_name(line.direction)},
+                     {"shape", shape_name(line.shape)},
+                     {"real", line.real},
+                     {"stones", stones},
+                     {"points", points},
+                     {"reason", line_reason(line, words)}});
+  }
+  return lines;
+}
+
+int print_explanation(Board& board, Square sq, const ForbiddenArgs& args) {
+  const RulingExplanation e = explain_forbidden(board, sq, args.depth);
+  const RulingWords words;
+  if (!args.json) {
+    std::cout << explanation_text(e, words);
+    return kExitOk;
+  }
+  const ordered_json j = {{"square", square_name(sq)},
+                         {"forbidden", e.forbidden()},
+                         {"code", e.code},
+                         {"ruling", ruling_name(e.ruling)},
+                         {"lines", lines_json(e, words)}};
+  std::cout << j.dump() << '\n';
+  return kExitOk;
+}
 
 int run_forbidden(const ForbiddenArgs& args) {
   Position pos;
@@ -29,6 +81,7 @@ int run_forbidden(const ForbiddenArgs& args) {
   if (!args.at.empty()) {
     Square sq;
     if (!parse_square_arg(args.at, sq, error)) return fail(error);
+    if (args.explain) return print_explanation(pos.board, sq, args);
     const int code = forbidden(pos.board, sq);
     if (args.json) std::cout << json{{"square", square_name(sq)}, {"code", code}}.dump() << '\n';
     else std::cout << code << '\n';
@@ -102,7 +155,15 @@ void add_rules_commands(CLI::App& app, Command& run) {
                                             "10 four-four in one line, 7 double four, 2-4 double three)");
   f->add_option("moves", forbidden_args->position.moves, "The game so far, Black first (h8 i9 j10, or h8i9j10)");
   forbidden_args->position.add_options(*f, false);
-  f->add_option("--at", forbidden_args->at, "Print only the code of this square (0: allowed or occupied)");
+  auto* at = f->add_option("--at", forbidden_args->at, "Print only the code of this square (0: allowed or occupied)");
+  auto* explain = f->add_flag("--explain", forbidden_args->explain,
+                              "With --at: the ruling and the lines it rests on (directions: horizontal, vertical, "
+                              "diagonal a15-o1, anti-diagonal a1-o15); each three's straight-four squares with "
+                              "their own rulings");
+  explain->needs(at);
+  f->add_option("--depth", forbidden_args->depth, "With --explain: explain the straight-four squares N levels down")
+      ->check(CLI::Range(0, 225))
+      ->needs(explain);
   f->add_flag("--json", forbidden_args->json, "Print JSON");
   f->callback([forbidden_args, &run] { run = [forbidden_args] { return run_forbidden(*forbidden_args); }; });
 

@@ -1,20 +1,21 @@
 #include "engine/vcf.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "engine/forbidden.h"
 #include "engine/notation.h"
 #include "tests/engine/diagram.h"
+#include "tests/engine/puzzles.h"
 
 namespace gorvane {
 namespace {
 
 using test::diagram;
+using test::Puzzle;
+using test::puzzles;
 using test::sq;
 
 // ---- A VCF checker from the rules alone -----------------------------------
@@ -83,23 +84,6 @@ int stone_count(const Board& board) {
 }
 
 // ---- Puzzle positions ------------------------------------------------------
-
-struct Puzzle {
-  std::vector<Square> moves;
-  bool vcf;
-  std::string source;
-};
-
-std::vector<Puzzle> puzzles() {
-  std::ifstream in(std::string(GORVANE_SHARED_DIR) + "/positions/vcf.jsonl");
-  std::vector<Puzzle> out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) continue;
-    const auto j = nlohmann::json::parse(line);
-    out.push_back({parse_moves(j["moves"].get<std::string>()).moves, j["vcf"].get<bool>(), j["source"]});
-  }
-  return out;
-}
 
 // Under the defaults, and with an attack radius of 1, which leaves the
 // pruned search only the lines whose later fours are all forced: the
