@@ -205,6 +205,16 @@ int GVVC3::defence_node(int p, int limit) {
     }
   }
   if (stopped()) interrupted = true;
+  if (minimum >= kProvedWin && !interrupted) {
+    // Every reply lost, but the replies were chosen by the pruned VCF
+    // search: a counter-VCF it missed would make this a false win. The win
+    // stands only once the defender's VCF is ruled out without the prunes.
+    switch (exact_vcf(D, f.defender_after, settings_.MaxVcfDepth, f.stone_count + 1, f.five_point)) {
+      case kVcfFound: return finish(p - (kWin - 1), kUpperBound);
+      case kNoVcf: break;
+      default: interrupted = true; break;
+    }
+  }
   return finish(minimum, bound);
 }
 

@@ -120,6 +120,9 @@ int GVVC3::eval_search(int ply, int alpha, int beta, Square m, const ThreatLists
     }
   }
   take_back(K, m);
+  // A node finished after the clock ran out rests on leaves scored where
+  // they were cut, not where the depth ends: its value is kept nowhere.
+  if (stopped() || out_of_time()) return value;
   slot.key_low = std::uint32_t(key64);
   slot.key_high = std::uint32_t(key64 >> 32);
   slot.move_bound = std::uint32_t(bound) << 10 | best_move;

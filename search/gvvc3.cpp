@@ -88,6 +88,10 @@ bool GVVC3::has_exact_vcf(Color c, const MOVESET& threats, int depth, int stones
                   line);
 }
 
+int GVVC3::exact_vcf(Color c, const MOVESET& threats, int depth, int stones, Square forced) {
+  return vcf_.search_exact(c, board_, depth, false, stones, threats, board_.key64(), board_.key32(), forced);
+}
+
 bool GVVC3::vcf_line(int result, Line* line) const {
   if (result != kVcfFound) return false;
   if (line) {

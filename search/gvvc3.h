@@ -228,6 +228,9 @@ class GVVC3 {
   // step, the collectors): a "none" of the pruned search is searched again
   // without the prunes, under VCFConfirmNodes.
   bool has_exact_vcf(Color c, const MOVESET& threats, int depth, int stones, Line* line, Square forced = kNoSquare);
+  // The exact search's own answer, for a "none" that a win rests on:
+  // kVcfFound, kNoVcf, or kVcfUnknown when a limit cut it short.
+  int exact_vcf(Color c, const MOVESET& threats, int depth, int stones, Square forced = kNoSquare);
   bool vcf_line(int result, Line* line) const;
   template <Color A>
   void vcf_defence_set(const Line& line, MOVESET& out);
