@@ -12,6 +12,7 @@
 #include "app/command_table.h"
 #include "app/computation.h"
 #include "app/dialogs/edit_board_text_dialog.h"
+#include "app/library_commands.h"
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
 #include "engine/notation.h"
@@ -221,12 +222,16 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   } else if (event->button() == Qt::RightButton) {
     if (settings_.UsingContextMenu) return;
     if (!(event->modifiers() & Qt::ControlModifier) && document_.position.moves.count >= 1) {
+      if (document_.writable && (settings_.AutoUpdateBoardText || settings_.AutoRemoveIllegalMoves))
+        document_.history.prepare(document_.position);
       tidy_before_taking_back();
       document_.take_back();
     }
   } else {
     return;
   }
+  // A click that changed nothing leaves no step for Undo.
+  document_.history.cancel();
   document_.clear_result();
   setFocus();
   emit positionChanged();
@@ -234,18 +239,22 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardView::left_click(int row, int column, bool control) {
-  if (row == 16 || column == 16) {
-    if (document_.writable && document_.pass()) emit libraryEdited();
-    return;
-  }
-  const Square board_square = make_square(row, column);
-  if (control) {
+  PositionState& position = document_.position;
+  const std::uint32_t nodes = position.root().subtree_size;
+  const bool pass = row == 16 || column == 16;
+  const Square board_square = pass ? kNoSquare : make_square(row, column);
+  // Only a click on a square the library does not follow yet may add a node.
+  if (control || !position.current->find_child(pass ? kNoSquare : document_.library_square(board_square)))
+    document_.history.prepare(position);
+  if (pass) {
+    if (document_.writable) document_.pass();
+  } else if (control) {
     edit_board_text(board_square);
     return;
+  } else {
+    position.play_square(board_square);
   }
-  const bool was_changed = document_.position.changed;
-  if (document_.position.play_square(board_square) && !was_changed && document_.position.changed)
-    emit libraryEdited();
+  if (position.root().subtree_size != nodes) emit libraryEdited();
 }
 
 void BoardView::edit_board_text(Square board_square) {
@@ -258,9 +267,9 @@ void BoardView::edit_board_text(Square board_square) {
   position.current = node;
   position.changed = true;
   document_.restructured = true;
-  emit libraryEdited();
-  EditBoardTextDialog dialog(encoding_.decode(node->board_text()), this);
+  EditBoardTextDialog dialog(encoding_.decode(node->board_text()), encoding_, this);
   if (dialog.exec() == QDialog::Accepted) node->set_text(encoding_.encode(dialog.text(), EditBoardTextDialog::kLength));
+  emit libraryEdited();
   document_.take_back();
 }
 
@@ -306,7 +315,9 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (!ask || ask("Are you sure to delete branch?") != QMessageBox::Yes) return;
+  const std::size_t nodes = std::size_t(document_.position.current->subtree_size) + 1;
+  if (!ask || ask(deletion_question(nodes, Counted::Nodes)) != QMessageBox::Yes) return;
+  document_.history.prepare(document_.position);
   const Square m = document_.position.current->move;
   document_.take_back();
   document_.position.current->delete_child(m);

@@ -17,6 +17,11 @@ constexpr auto kFile = std::to_array<CommandEntry>({
     {105, QT_TRANSLATE_NOOP("Menu", "退出"), "", "Ctrl+E"},
 });
 
+constexpr auto kEdit = std::to_array<CommandEntry>({
+    {33190, QT_TRANSLATE_NOOP("Menu", "撤销"), "", "Ctrl+Z"},
+    {33191, QT_TRANSLATE_NOOP("Menu", "重做"), "", "Ctrl+Y;Ctrl+Shift+Z"},
+});
+
 constexpr auto kCompute = std::to_array<CommandEntry>({
     {32817, QT_TRANSLATE_NOOP("Menu", "最好走法"), "", ""},
     {32980, QT_TRANSLATE_NOOP("Menu", "次好走法"), "", ""},
@@ -217,6 +222,7 @@ constexpr auto kHelp = std::to_array<CommandEntry>({
 
 constexpr auto kMenus = std::to_array<MenuEntry>({
     {QT_TRANSLATE_NOOP("Menu", "文件"), kFile, true},
+    {QT_TRANSLATE_NOOP("Menu", "编辑"), kEdit, true},
     {QT_TRANSLATE_NOOP("Menu", "计算"), kCompute, true},
     {QT_TRANSLATE_NOOP("Menu", "游戏"), kGame, false},
     {QT_TRANSLATE_NOOP("Menu", "工具"), kTools, true},

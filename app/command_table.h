@@ -96,6 +96,8 @@ enum Command : int {
   kDrawMoveValue = 33184,
   kScanThisPosition = 33124,
   kScanAllBranches = 33125,
+  kUndo = 33190,
+  kRedo = 33191,
 };
 
 struct CommandEntry {

@@ -1,7 +1,8 @@
 #include "app/comment_panel.h"
 
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QSplitter>
 #include <algorithm>
 
@@ -29,10 +30,14 @@ CommentPanel::CommentPanel(const Settings& settings, const TextEncoding& encodin
   boxes_[CommentBox]->setObjectName("comment");
   for (Box box : {Title, Body})
     connect(boxes_[box], &QPlainTextEdit::textChanged, this, [this, box] { report_edit(box); });
-  auto* layout = new QHBoxLayout(this);
+  bytes_ = new QLabel;
+  bytes_->setObjectName("commentBytes");
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(columns_);
+  layout->addWidget(columns_, 1);
+  layout->addWidget(bytes_);
   apply_settings();
+  show_byte_count();
 }
 
 void CommentPanel::apply_settings() {
@@ -41,6 +46,15 @@ void CommentPanel::apply_settings() {
   boxes_[Title]->setVisible(settings_.ViewCommentTitle != 0);
   boxes_[Body]->setVisible(settings_.ViewCommentBody != 0);
   boxes_[Info]->setVisible(settings_.ViewCommentInfo != 0);
+}
+
+void CommentPanel::set_editable(bool editable) {
+  for (Box box : {Title, Body}) boxes_[box]->setReadOnly(!editable);
+}
+
+void CommentPanel::show_byte_count() {
+  const std::size_t bytes = comment_bytes(title_bytes_, body_bytes_).size();
+  bytes_->setText(tr("注释 %1/%2 字节").arg(bytes).arg(kMaxCommentLength));
 }
 
 void CommentPanel::set_text(Box box, const QString& text) {
@@ -55,6 +69,7 @@ void CommentPanel::show_comment(std::string_view title, std::string_view body) {
   title_bytes_ = title;
   body_bytes_ = body;
   redecode();
+  show_byte_count();
 }
 
 void CommentPanel::redecode() {
@@ -76,6 +91,19 @@ void CommentPanel::report_edit(Box edited) {
   const QString text = this->text(edited).replace("\n", "\r\n");
   bytes = encoding_.encode(text, room);
   const bool cut = bytes.size() < encoding_.encode(text).size();
+  // A line break is kept whole or not at all.
+  if (cut && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  const QString kept = encoding_.decode(bytes).replace("\r\n", "\n");
+  if (kept != this->text(edited)) {
+    // The box shows what the comment keeps; the cursor stays where it was, or at the end.
+    QPlainTextEdit* box = boxes_[edited];
+    const int position = std::min(box->textCursor().position(), int(kept.size()));
+    set_text(edited, kept);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(position);
+    box->setTextCursor(cursor);
+  }
+  show_byte_count();
   emit commentEdited(comment_bytes(title_bytes_, body_bytes_), cut);
 }
 

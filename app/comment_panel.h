@@ -2,7 +2,10 @@
 
 // The comment panel: title and body of the current node's comment on the
 // left, the info box and the comment box on the right, each pair split
-// horizontally and the two columns split vertically.
+// horizontally and the two columns split vertically. Under them the count of
+// the comment's bytes in the library's code page: typing stops at the 255 a
+// comment holds, never inside a character, so what the boxes show is what
+// the library keeps.
 
 #include <QWidget>
 #include <array>
@@ -10,6 +13,7 @@
 
 #include "engine/settings.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QSplitter;
 
@@ -34,6 +38,8 @@ class CommentPanel : public QWidget {
   void redecode();
   // Box visibility and fonts from the settings.
   void apply_settings();
+  // Title and body take typing or not (not while a computation uses the library).
+  void set_editable(bool editable);
 
   // The comment the title and body make, in the library's bytes: the title,
   // then the 0x08 byte and the body when there is one. Empty when both are
@@ -49,12 +55,14 @@ class CommentPanel : public QWidget {
   // Only the edited part is encoded again; the other keeps its bytes as read,
   // even where the code page cannot read them.
   void report_edit(Box edited);
+  void show_byte_count();
 
   const Settings& settings_;
   const TextEncoding& encoding_;
   std::array<QPlainTextEdit*, 4> boxes_{};
   QSplitter* columns_ = nullptr;
   std::array<QSplitter*, 2> pairs_{};
+  QLabel* bytes_ = nullptr;
   std::string title_bytes_;
   std::string body_bytes_;
   bool showing_ = false;

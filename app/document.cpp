@@ -8,6 +8,7 @@ bool Document::open(const std::string& path, const CodePage& code_page, ReadRepo
   encoding.set_code_page(detect_code_page(position.root(), code_page));
   restructured = false;
   found.clear();
+  history.clear();
   clear_result();
   // The remembered line: the child marked current, then every only child.
   for (tree* next = position.current->remembered_child(); position.moves.count < MOVESET::kCapacity;) {

@@ -2,8 +2,8 @@
 
 // What the workbench shows and edits: the library with its position, the
 // file it came from and the code page its text reads in, the two modified
-// flags, the writable switch, the found list of the find commands and the
-// solver's last result.
+// flags, the writable switch, the found list of the find commands, the
+// solver's last result and the Undo and Redo history.
 
 #include <cstddef>
 #include <string>
@@ -16,6 +16,7 @@
 #include "library/position.h"
 #include "library/read_report.h"
 #include "library/state_list.h"
+#include "library/undo_history.h"
 
 namespace gorvane::app {
 
@@ -26,6 +27,7 @@ struct Document {
   bool restructured = false;  // transpositions merged, branches trimmed, texts replaced
   bool writable = true;
   FoundList found;
+  UndoHistory history;
   // The solver's result: a line to show numbered and points to cross out.
   std::vector<Square> result_line;
   std::vector<Square> marked_points;

@@ -1,6 +1,8 @@
 #include "app/library_commands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMetaObject>
 #include <QStatusBar>
 #include <array>
@@ -124,10 +126,23 @@ void LibraryCommands::add_to(MainWindow& window, std::map<int, std::function<voi
 void LibraryCommands::find(FindQuery query) {
   Document& d = window_.document();
   if (query.kind == FindKind::SamePositions) query.view = d.position.view;
-  d.found.assign(find_positions(*d.position.current, query, BoardMarks::from(window_.settings())));
+  auto hits = std::make_shared<std::vector<state>>();
+  tree* from = d.position.current;
+  window_.run_over(
+      from->subtree_size, QCoreApplication::translate("gorvane::app::LibraryCommands", "正在查找…"),
+      [hits, from, query, marks = BoardMarks::from(window_.settings())](Computation::Control&) {
+        *hits = find_positions(*from, query, marks);
+      },
+      [commands = *this, hits, kind = query.kind]() mutable { commands.show_found(kind, std::move(*hits)); });
+}
+
+void LibraryCommands::show_found(FindKind kind, std::vector<state> hits) {
+  Document& d = window_.document();
+  window_.statusBar()->clearMessage();
+  d.found.assign(std::move(hits));
   if (const state* first = d.found.first()) d.position.go_to_entry(*first);
   window_.navigated();
-  window_.set_info(text_of(found_message(query.kind, d.found.size())));
+  window_.set_info(text_of(found_message(kind, d.found.size())));
 }
 
 void LibraryCommands::find_move_number(int move_number) {
@@ -163,16 +178,54 @@ void LibraryCommands::edited(bool restructured) {
 
 void LibraryCommands::status(const QString& text) { window_.statusBar()->showMessage(text); }
 
+QString deletion_question(std::size_t count, Counted what) {
+  const QString number = QLocale(QLocale::English).toString(qulonglong(count));
+  switch (what) {
+    case Counted::BoardTexts: return QCoreApplication::translate("gorvane::app::LibraryCommands", "删除 %1 个盘面标记？").arg(number);
+    case Counted::Comments: return QCoreApplication::translate("gorvane::app::LibraryCommands", "删除 %1 个注释？").arg(number);
+    case Counted::Nodes: break;
+  }
+  return QCoreApplication::translate("gorvane::app::LibraryCommands", "删除 %1 个节点？").arg(number);
+}
+
 void LibraryCommands::remove(Deletion what) {
   Document& d = window_.document();
   const Settings& settings = window_.settings();
-  std::size_t gone = delete_at(d.position, what, settings);
-  // The deeper-branches command tidies the current node's illegal moves as well.
-  if (what == Deletion::DeepBranches) gone += delete_at(d.position, Deletion::IllegalMoves, settings);
-  if (gone > 0) {
-    if (deletes_nodes(what)) d.found.clear();
-    edited(false);
+  d.history.prepare(d.position);
+  if (what == Deletion::BoardText || what == Deletion::Comment) {
+    if (delete_at(d.position, what, settings) > 0) edited(false);
+    window_.navigated();
+    return;
   }
+  struct Deleting {
+    PositionState copy;
+    std::size_t gone = 0;
+  };
+  auto deleting = std::make_shared<Deleting>();
+  const LibrarySnapshot* before = d.history.prepared();
+  window_.run_over(
+      d.position.current->subtree_size, QCoreApplication::translate("gorvane::app::LibraryCommands", "正在删除…"),
+      [deleting, before, what, &settings](Computation::Control&) {
+        restore_snapshot(deleting->copy, *before);
+        deleting->gone = delete_at(deleting->copy, what, settings);
+        // The deeper-branches command tidies the current node's illegal moves as well.
+        if (what == Deletion::DeepBranches)
+          deleting->gone += delete_at(deleting->copy, Deletion::IllegalMoves, settings);
+      },
+      [commands = *this, deleting, what]() mutable { commands.deleted(what, deleting->gone, deleting->copy); });
+}
+
+void LibraryCommands::deleted(Deletion what, std::size_t gone, PositionState& copy) {
+  window_.statusBar()->clearMessage();
+  const Counted counted = what == Deletion::AllBoardTexts ? Counted::BoardTexts
+                          : what == Deletion::AllComments ? Counted::Comments
+                                                          : Counted::Nodes;
+  if (gone == 0 || window_.ask(deletion_question(gone, counted)) != QMessageBox::Yes) return;
+  Document& d = window_.document();
+  copy.changed = true;
+  d.position = std::move(copy);
+  d.found.clear();
+  edited(false);
   window_.navigated();
 }
 

@@ -19,6 +19,12 @@ namespace gorvane::app {
 
 class MainWindow;
 
+// What a deletion counts when it asks first.
+enum class Counted { Nodes, BoardTexts, Comments };
+
+// "Delete 1,234 nodes?" in the interface language.
+QString deletion_question(std::size_t count, Counted what);
+
 class LibraryCommands {
  public:
   explicit LibraryCommands(MainWindow& window) : window_(window) {}
@@ -32,6 +38,9 @@ class LibraryCommands {
   void find_text(const QString& text, bool in_comment);
   void step_found(bool forward);
 
+  // A deletion beyond the current node's own texts is worked out on the
+  // worker on a copy of the library, then asked with the count; Yes puts the
+  // copy in the library's place.
   void remove(Deletion what);
   void add_board_texts(const QString& black, const QString& white);
   void replace_board_texts(const QString& from, const QString& to);
@@ -49,7 +58,9 @@ class LibraryCommands {
   // zero for none; nothing, with the reason told, otherwise.
   std::optional<char> board_text_char(const QString& typed);
   void folder_merged(const QString& folder, bool listed, const std::string& error, FolderMerge& merge);
+  void show_found(FindKind kind, std::vector<state> hits);
   void edited(bool restructured);
+  void deleted(Deletion what, std::size_t gone, PositionState& copy);
   void status(const QString& text);
 
   MainWindow& window_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/board_view.h"
 #include "app/command_table.h"
@@ -50,6 +51,13 @@ constexpr std::array<ToolbarEntry, 8> kToolbars = {{
 constexpr std::array kCheckButtons = {kWritableToggle, kStartToggle,   kMarkToggle,  kFaceUp,   kFaceRight,
                                       kFaceDown,       kFaceLeft,      kRotate180,   kFlipLeftRight, kFlip135,
                                       kFlipUpDown,     kFlip45};
+
+// Commands that never change the library: they run without a snapshot for Undo.
+constexpr std::array kLeaveLibraryAlone = {
+    kFirstMove, kPreviousBranch, kBackMove,   kForwardMove, kNextBranch, kLastMove,  kLastSearchNode, kJumpForward,
+    kJumpBack,  kFlipLeftRight,  kFlip135,    kFlipUpDown,  kFlip45,     kRotateRight, kRotate180,    kRotateLeft,
+    kFaceUp,    kFaceRight,      kFaceDown,   kFaceLeft,    kFindNext,   kFindPrevious, kUndo,         kRedo,
+    kSave,      kSaveAs,         kSaveBranchAs, kCopyLine,  kStopAll,    kStopParent,  kStopPoint};
 
 constexpr std::array kTransformButtons = {kFaceUp,        kFaceRight,  kFaceDown,   kFaceLeft, kRotate180,
                                           kFlipLeftRight, kFlip135,    kFlipUpDown, kFlip45};
@@ -102,6 +110,7 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   connect(board_, &BoardView::statusText, this, &MainWindow::set_status);
   connect(comments_, &CommentPanel::commentEdited, this, [this](const std::string& bytes, bool cut) {
     tree& node = *document_.position.current;
+    document_.history.prepare_typing(document_.position, &node);
     if (bytes.empty()) node.clear_comment();
     else node.set_comment(bytes);
     document_.position.changed = true;
@@ -111,6 +120,8 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   connect(&computation_, &Computation::finished, this, &MainWindow::search_finished, Qt::QueuedConnection);
   startTimer(1000);
   refresh();
+  // The keys play on the board until the user types into a comment.
+  board_->setFocus();
 }
 
 MainWindow::~MainWindow() {
@@ -273,7 +284,14 @@ void MainWindow::dispatch(int id) {
       update_check_buttons();  // a dropped toggle keeps its button as it was
     return;
   }
-  if (const auto it = guarded_.find(id); it != guarded_.end()) it->second();
+  const auto it = guarded_.find(id);
+  if (it == guarded_.end()) return;
+  // What the command changes, Undo takes back: the library as it was is
+  // kept until the command has ended (on the worker, until the worker has).
+  if (std::find(kLeaveLibraryAlone.begin(), kLeaveLibraryAlone.end(), id) == kLeaveLibraryAlone.end())
+    document_.history.prepare(document_.position);
+  it->second();
+  if (!computation_.busy()) document_.history.cancel();
 }
 
 bool MainWindow::start_computation(Computation::Job job, std::function<void()> on_finish) {
@@ -289,18 +307,37 @@ bool MainWindow::start_computation(Computation::Job job, int thread_priority, st
     pass_stop_on(request);
   });
   if (started) {
+    comments_->set_editable(false);
     board_->setCursor(Qt::WaitCursor);
     board_->update();
   }
   return started;
 }
 
+bool MainWindow::run_over(std::size_t nodes, const QString& progress, Computation::Job job,
+                          std::function<void()> on_finish) {
+  // Below this a walk over the nodes takes a few milliseconds.
+  constexpr std::size_t kWorkerNodes = 10'000;
+  if (computation_.busy()) return false;
+  if (nodes >= kWorkerNodes) {
+    statusBar()->showMessage(progress);
+    return start_computation(std::move(job), std::move(on_finish));
+  }
+  Computation::Control control;
+  job(control);
+  on_finish();
+  return true;
+}
+
 void MainWindow::search_finished() {
   computation_.wait();
+  comments_->set_editable(true);
   board_->unsetCursor();
   board_->live = {};
   if (auto finish = std::exchange(on_finish_, {})) finish();
+  document_.history.cancel();
   refresh();
+  emit computationEnded();
 }
 
 // --- Position changes -----------------------------------------------------------
@@ -319,12 +356,23 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::navigated() {
+  document_.history.seal();
   document_.clear_result();
   refresh();
 }
 
 void MainWindow::library_edited() {
+  document_.history.commit();
   actions_.at(kSave)->setEnabled(true);
+}
+
+void MainWindow::step_history(bool back) {
+  UndoHistory& history = document_.history;
+  if (!(back ? history.undo(document_.position) : history.redo(document_.position))) return;
+  // The library was read back whole: nothing may point into the old one.
+  document_.found.clear();
+  actions_.at(kSave)->setEnabled(true);
+  navigated();
 }
 
 void MainWindow::update_check_buttons() {

@@ -88,6 +88,10 @@ class MainWindow : public QMainWindow {
   // ThreadPriority setting's priority or the one given.
   bool start_computation(Computation::Job job, std::function<void()> on_finish = {});
   bool start_computation(Computation::Job job, int thread_priority, std::function<void()> on_finish);
+  // Work over a subtree of this many nodes: on the worker, with the busy
+  // cursor and the progress line, when it is large enough to hold up the
+  // window; at once otherwise. False when a computation runs.
+  bool run_over(std::size_t nodes, const QString& progress, Computation::Job job, std::function<void()> on_finish);
 
   Document& document() { return document_; }
   Computation& computation() { return computation_; }
@@ -114,6 +118,10 @@ class MainWindow : public QMainWindow {
  public slots:
   // After every change of the position: continuations, comment, counts, title.
   void refresh();
+
+ signals:
+  // A computation has ended and the window has taken in what it did.
+  void computationEnded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -144,7 +152,10 @@ class MainWindow : public QMainWindow {
   // The check buttons from the node's flags, the writable switch and the view.
   void update_check_buttons();
   void set_writable(bool writable);
+  // A change of the library: Undo takes it back, Save is offered.
   void library_edited();
+  // Undo (back) or Redo.
+  void step_history(bool back);
   void navigated();
   void set_status(int pane, const QString& text);
   void set_info(const QString& text);
@@ -176,6 +187,7 @@ class MainWindow : public QMainWindow {
 
   // Forum codes and the text codes typed in.
   void show_code(const std::string& code);
+  void rena_ubb_code();
   enum class CodeKind { Renju2002, Rena, MoveNumbers };
   void input_code(CodeKind kind);
   void paste_line();

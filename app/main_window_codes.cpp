@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStatusBar>
+#include <memory>
 
 #include "app/command_table.h"
 #include "app/dialogs/rena_code_dialog.h"
@@ -36,7 +38,7 @@ void MainWindow::build_code_handlers() {
   };
   guarded_.insert({
       {kRenaApplet, [this] { rena_applet_code(); }},
-      {kRenaUbb, [this] { show_code(rena_ubb(encode_tree_code(*document_.position.current, document_.position.moves))); }},
+      {kRenaUbb, [this] { rena_ubb_code(); }},
       {kRenlibApplet, code_of(renlib_applet)},
       {kRenlibUbb, code_of(renlib_ubb)},
       {kRenju2002Code, code_of(encode_renju2002)},
@@ -50,6 +52,25 @@ void MainWindow::build_code_handlers() {
 }
 
 void MainWindow::show_code(const std::string& code) { TextEditDialog(text_of(code), this).exec(); }
+
+void MainWindow::rena_ubb_code() {
+  // The code of a large subtree takes seconds: the window stays live meanwhile.
+  struct Building {
+    std::string code;
+    bool stopped = false;
+  };
+  auto building = std::make_shared<Building>();
+  const tree* node = document_.position.current;
+  run_over(node->subtree_size, tr("正在生成代码…"),
+           [building, node, moves = document_.position.moves](Computation::Control& control) {
+             building->code = rena_ubb(encode_tree_code(*node, moves));
+             building->stopped = control.stop_all;
+           },
+           [this, building] {
+             statusBar()->clearMessage();
+             if (!building->stopped) show_code(building->code);
+           });
+}
 
 void MainWindow::input_code(CodeKind kind) {
   // The Rena code judges its own length, to tell a code too big for it.

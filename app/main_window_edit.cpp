@@ -1,6 +1,6 @@
-// The main window's own editing commands: the pass, the writable switch,
-// the start and mark flags of the current node and the shifts of the whole
-// library. The finds, deletions and board-text edits are LibraryCommands'.
+// The main window's own editing commands: Undo and Redo, the pass, the
+// writable switch, the start and mark flags of the current node and the
+// shifts of the whole library. The finds, deletions and board-text edits are LibraryCommands'.
 
 #include "app/command_table.h"
 #include "app/main_window.h"
@@ -18,6 +18,8 @@ void MainWindow::build_edit_handlers() {
     };
   };
   guarded_.insert({
+      {kUndo, [this] { step_history(true); }},
+      {kRedo, [this] { step_history(false); }},
       {kPass, [this] { if (document_.pass()) library_edited(); navigated(); }},
       {kWritableToggle, [this] { set_writable(actions_.at(kWritableToggle)->isChecked()); }},
       {kStartToggle, [this] {

@@ -71,6 +71,7 @@ void MainWindow::take_opened(Document& opened) {
   document_.encoding.set_code_page(opened.encoding.code_page());
   document_.restructured = false;
   document_.found.clear();
+  document_.history.clear();
   document_.clear_result();
   actions_.at(kSave)->setEnabled(true);
 }
@@ -110,8 +111,11 @@ void MainWindow::choose_code_page() {
 bool MainWindow::play_moves(const QString& moves) {
   const MoveList list = parse_moves(moves.toStdString());
   bool played = list.ok();
+  const std::uint32_t nodes = document_.position.root().subtree_size;
+  document_.history.prepare(document_.position);
   for (const Square sq : list.moves) played = played && document_.position.play_square(sq);
-  if (document_.position.changed) library_edited();
+  if (document_.position.root().subtree_size != nodes) library_edited();
+  document_.history.cancel();
   navigated();
   return played;
 }
@@ -128,6 +132,7 @@ void MainWindow::new_library() {
   document_.encoding.set_code_page(default_code_page_);
   document_.restructured = false;
   document_.found.clear();
+  document_.history.clear();
   navigated();
 }
 

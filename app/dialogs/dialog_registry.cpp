@@ -54,7 +54,7 @@ constexpr std::array<Named, 17> kDialogs = {{
     {"board-text", of_settings<BoardTextDialog>},
     {"edit-board-text",
      [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
-       return std::make_unique<EditBoardTextDialog>(QString(), parent);
+       return std::make_unique<EditBoardTextDialog>(QString(), TextEncoding(), parent);
      }},
     {"find-text", plain<FindTextDialog>},
     {"add-board-text", plain<AddBoardTextDialog>},

@@ -1,10 +1,15 @@
 #pragma once
 
 // "Gorvane-Edit Board Text": a node's board text, shown selected; OK takes
-// the first four characters typed.
+// what the field shows. The field counts the text's bytes in the library's
+// code page and stops typing at the four a board text holds, never inside a
+// character.
 
 #include <QDialog>
 
+#include "app/text_encoding.h"
+
+class QLabel;
 class QLineEdit;
 
 namespace gorvane::app {
@@ -15,12 +20,16 @@ class EditBoardTextDialog : public QDialog {
  public:
   static constexpr int kLength = 4;
 
-  explicit EditBoardTextDialog(const QString& text, QWidget* parent = nullptr);
+  EditBoardTextDialog(const QString& text, TextEncoding encoding, QWidget* parent = nullptr);
 
   QString text() const;
 
  private:
+  void keep_within_limit();
+
+  TextEncoding encoding_;
   QLineEdit* text_ = nullptr;
+  QLabel* bytes_ = nullptr;
 };
 
 }  // namespace gorvane::app

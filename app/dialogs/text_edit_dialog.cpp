@@ -10,6 +10,9 @@ namespace gorvane::app {
 
 TextEditDialog::TextEditDialog(const QString& text, QWidget* parent) : QDialog(parent) {
   build();
+  // A code is one long line: wrapping it would lay out every break on the
+  // interface thread, for seconds on a large library.
+  edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setPlainText(text);
   edit_->selectAll();
 }

@@ -492,6 +492,14 @@
         <translation>Edit</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>序列</source>
         <translation>Sequence</translation>
     </message>
@@ -773,10 +781,21 @@
     </message>
 </context>
 <context>
+    <name>gorvane::app::CommentPanel</name>
+    <message>
+        <source>注释 %1/%2 字节</source>
+        <translation>Comment %1/%2 bytes</translation>
+    </message>
+</context>
+<context>
     <name>gorvane::app::EditBoardTextDialog</name>
     <message>
         <source>Gorvane-Edit Board Text</source>
         <translation>Gorvane-Edit Board Text</translation>
+    </message>
+    <message>
+        <source>%1/%2 字节</source>
+        <translation>%1/%2 bytes</translation>
     </message>
 </context>
 <context>
@@ -829,6 +848,29 @@
     </message>
 </context>
 <context>
+    <name>gorvane::app::LibraryCommands</name>
+    <message>
+        <source>删除 %1 个节点？</source>
+        <translation>Delete %1 nodes?</translation>
+    </message>
+    <message>
+        <source>删除 %1 个盘面标记？</source>
+        <translation>Delete %1 board texts?</translation>
+    </message>
+    <message>
+        <source>删除 %1 个注释？</source>
+        <translation>Delete %1 comments?</translation>
+    </message>
+    <message>
+        <source>正在删除…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>正在查找…</source>
+        <translation>Finding…</translation>
+    </message>
+</context>
+<context>
     <name>gorvane::app::MainWindow</name>
     <message>
         <source>Gorvane-Generate Rena Code</source>
@@ -865,6 +907,10 @@
     <message>
         <source>The intermediate records were not saved: %1</source>
         <translation>The intermediate records were not saved: %1</translation>
+    </message>
+    <message>
+        <source>正在生成代码…</source>
+        <translation>Building the code…</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,16 @@ class LibraryCommandsTest : public QObject {
     window_->dispatch(kFindSamePositions);
     QVERIFY(!window_->document().found.empty());
     window_->action(kSave)->setEnabled(false);
+    QStringList questions;
+    window_->ask = [&questions](const QString& question) {
+      questions << question;
+      return questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes;
+    };
+    window_->dispatch(kDeleteIllegalMoves);  // answered No: nothing goes
+    QCOMPARE(window_->document().position.current->child_count, std::uint16_t(1));
+    QVERIFY(!window_->action(kSave)->isEnabled());
     window_->dispatch(kDeleteIllegalMoves);
+    QCOMPARE(questions, QStringList({"删除 1 个节点？", "删除 1 个节点？"}));
     QCOMPARE(window_->document().position.current->child_count, std::uint16_t(0));
     QVERIFY(window_->document().found.empty());
     QVERIFY(window_->document().edited());

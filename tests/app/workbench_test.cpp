@@ -357,7 +357,7 @@ class WorkbenchTest : public QObject {
   void every_command_has_one_action_and_the_game_menu_is_off_the_bar() {
     QStringList titles;
     for (QAction* menu : window_->menuBar()->actions()) titles << menu->text();
-    QCOMPARE(titles, (QStringList{"文件", "计算", "工具", "着法", "查找", "设置", "查错", "论坛", "帮助"}));
+    QCOMPARE(titles, (QStringList{"文件", "编辑", "计算", "工具", "着法", "查找", "设置", "查错", "论坛", "帮助"}));
     for (const MenuEntry& menu : menus())
       for (const CommandEntry& entry : menu.commands) QVERIFY(window_->action(entry.id));
     QCOMPARE(window_->action(33050)->shortcut(), QKeySequence("Alt+Q"));
