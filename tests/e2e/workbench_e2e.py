@@ -7,6 +7,9 @@ win, the exit saves on Yes. The saved library holds the move with its win
 mark; reopened, the window shows the library and leaves without asking to
 save, and the node is found again.
 
+A branch deleted with the Delete key, after the question, comes back with
+Ctrl+Z: the library saved with F2 is the file it was, byte for byte.
+
 usage: workbench_e2e.py GORVANE GORVANE_CLI X_INPUT SHARED_DIR
 """
 
@@ -19,6 +22,8 @@ import tempfile
 import time
 
 LIBRARY = "emil_lib_documented.lib"
+# 3,058 nodes, nearly all below h8 h9.
+BRANCHY_LIBRARY = "figrid_D4.lib"
 
 
 def start_server():
@@ -75,6 +80,31 @@ def found_lines(cli, library, line, text):
     return json.loads(done.stdout)["found"]
 
 
+def delete_and_undo(session, cli, shared, folder):
+    """Delete the branch at h8 h9, saved; Ctrl+Z, saved: the file as it was."""
+    library = os.path.join(folder, "branchy.lib")
+    # The file as this program writes it, so that a save of the same tree gives the same bytes.
+    subprocess.run([cli, "lib", "convert", os.path.join(shared, "corpus", BRANCHY_LIBRARY), library],
+                   capture_output=True, check=True)
+    with open(library, "rb") as f:
+        original = f.read()
+    title = "Gorvane -- branchy.lib"
+    session.start(library)
+    session.x("wait", title, "20")
+    session.x("keys", title, "ctrl+Home", "ctrl+Right", "ctrl+Right", "Delete")
+    session.x("wait", "Info", "10")  # "Delete N nodes?"
+    session.x("keys", "Info", "Return")
+    session.x("keys", title, "F2")
+    deadline = time.monotonic() + 10
+    while os.path.getsize(library) >= len(original):
+        assert time.monotonic() < deadline, "the deletion was not saved"
+        time.sleep(0.1)
+    session.x("keys", title, "ctrl+z", "F2", "ctrl+e")
+    assert session.ended() == 0, "the workbench did not end cleanly after the undo"
+    with open(library, "rb") as f:
+        assert f.read() == original, "the library saved after Ctrl+Z is not the file it was"
+
+
 def main():
     gorvane, cli, x_input, shared = sys.argv[1:5]
     if not os.path.exists(os.path.join(shared, "corpus", LIBRARY)):
@@ -114,6 +144,8 @@ def main():
         session.x("keys", title, "ctrl+Home", "ctrl+End", "ctrl+e")
         assert session.ended() == 0, "the reopened workbench did not end cleanly"
         assert found_lines(cli, library, line, "a") == found, "the node was not found again"
+
+        delete_and_undo(session, cli, shared, folder)
         print("ok")
         return 0
     finally:
