@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -13,9 +14,12 @@
 #include "app/computation.h"
 #include "app/dialogs/edit_board_text_dialog.h"
 #include "app/library_commands.h"
+#include "app/ruling_words.h"
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
+#include "engine/forbidden.h"
 #include "engine/notation.h"
+#include "engine/ruling_text.h"
 #include "library/deletions.h"
 #include "library/editing.h"
 
@@ -32,6 +36,27 @@ QRectF box(QPoint centre, double half_width, double half_height) {
 QString point_tip(int row, int column) {
   const Square sq = make_square(row, column);
   return QString::fromStdString(square_name(sq)).toUpper() + "," + QString::number(sq);
+}
+
+// Squares the mouse explains by resting on them: Black's forbidden points
+// and the squares where Black would make two threes.
+bool worth_explaining(Board& board, Square sq) {
+  if (!board.is_empty(sq)) return false;
+  const ClassSummary s = board.summary(sq, Black);
+  int threes = 0;
+  for (int i = 0; i < 4; ++i) threes += s.line_class(i) == kThree;
+  return threes >= 2 || forbidden(board, sq) != kAllowed;
+}
+
+// The shape's first and last square along its line, the square included.
+std::pair<Square, Square> line_ends(const LineExplanation& line, Square sq) {
+  const int step = kStep[std::size_t(line.direction)];
+  Square first = sq, last = sq;
+  for (Square s : line.stones) {
+    if ((s - first) / step < 0) first = s;
+    if ((s - last) / step > 0) last = s;
+  }
+  return {first, last};
 }
 
 }  // namespace
@@ -56,9 +81,69 @@ BoardView::BoardView(Document& document, const Settings& settings, const Computa
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(170, 170);
+  info_box_ = new QLabel(this);
+  info_box_->setObjectName("RulingInfo");
+  info_box_->setTextFormat(Qt::PlainText);
+  info_box_->setWordWrap(true);
+  info_box_->setFrameShape(QFrame::Box);
+  info_box_->setMargin(4);
+  info_box_->setAutoFillBackground(true);
+  info_box_->setPalette(QToolTip::palette());
+  info_box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  info_box_->hide();
+}
+
+void BoardView::set_show_forbidden(bool show) {
+  show_forbidden_ = show;
+  if (!show) hide_explanation();
+  update();
+}
+
+Board BoardView::display_board() const {
+  Board board;
+  const MOVESET& moves = document_.position.moves;
+  for (int k = 0; k < moves.count; ++k)
+    if (!is_pass(Square(moves[k]))) board.place(k % 2 ? White : Black, document_.board_square(Square(moves[k])));
+  return board;
+}
+
+void BoardView::explain(Square display) {
+  Board board = display_board();
+  explained_ = explain_forbidden(board, display);
+  const QString text = QString::fromStdString(explanation_text(*explained_, ruling_words())).trimmed();
+  info_box_->setText(text);
+  // As wide as its longest line, up to the board's width; longer lines wrap.
+  const BoardGeometry g = BoardGeometry::of(size());
+  const int frame = 2 * (info_box_->margin() + info_box_->frameWidth());
+  const int natural = info_box_->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), 0, text).width() + frame + 1;
+  const int box_width = std::min(natural, std::max(100, width() - 2 * g.cell));
+  info_box_->resize(box_width, info_box_->heightForWidth(box_width));
+  // Below the square, or above it when there is no room, clear of its row.
+  const QPoint c = g.centre(display);
+  const QSize box = info_box_->size();
+  const int x = std::clamp(c.x() - box.width() / 2, 0, std::max(0, width() - box.width()));
+  const int below = c.y() + g.cell / 2 + 2;
+  info_box_->move(x, below + box.height() <= height() ? below : std::max(0, c.y() - g.cell / 2 - 2 - box.height()));
+  info_box_->show();
+  info_box_->raise();
+  QToolTip::hideText();
+  update();
+}
+
+void BoardView::hide_explanation() {
+  if (!explained_) return;
+  explained_.reset();
+  info_box_->hide();
+  update();
+}
+
+void BoardView::leaveEvent(QEvent* event) {
+  hide_explanation();
+  QWidget::leaveEvent(event);
 }
 
 void BoardView::refresh() {
+  hide_explanation();
   PositionState& position = document_.position;
   if (!computation_.busy()) find_candidates(*position.current, position.moves, continuations_);
   const tree& node = *position.current;
@@ -208,6 +293,45 @@ void BoardView::paintEvent(QPaintEvent*) {
     if (live.attack != kNoSquare) small_circle(live.attack, Qt::red);
     if (live.defence != kNoSquare) small_circle(live.defence, Qt::green);
   }
+  if (show_forbidden_ && !computation_.busy()) paint_forbidden(p, g);
+  if (explained_) paint_explanation(p, g);
+}
+
+void BoardView::paint_forbidden(QPainter& p, const BoardGeometry& g) const {
+  Board board = display_board();
+  const double arm = 0.2 * g.cell;
+  p.setPen(QPen(Qt::red, std::max(2, g.cell / 12)));
+  for (int sq = 0; sq < 256; ++sq) {
+    if (!on_board(sq) || forbidden(board, Square(sq)) == kAllowed) continue;
+    const QPointF c = g.centre(Square(sq));
+    p.drawLine(c + QPointF(-arm, -arm), c + QPointF(arm, arm));
+    p.drawLine(c + QPointF(-arm, arm), c + QPointF(arm, -arm));
+  }
+}
+
+// The lines of the explanation, orange where the shape counts and blue for a
+// three that is not real: a stroke through the line and a ring round each of
+// its stones. Each straight-four square is ringed green when it may be
+// played, red when not; the square itself likewise by its ruling.
+void BoardView::paint_explanation(QPainter& p, const BoardGeometry& g) const {
+  const Square sq = explained_->square;
+  const double stone = 10.0 / 19 * g.cell;
+  const int ring = std::max(2, g.cell / 10);
+  p.setBrush(Qt::NoBrush);
+  for (const LineExplanation& line : explained_->lines) {
+    const QColor colour = line.real ? QColor(255, 130, 0) : QColor(40, 110, 255);
+    const auto [first, last] = line_ends(line, sq);
+    p.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 140), g.cell / 4.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(g.centre(first), g.centre(last));
+    p.setPen(QPen(colour, ring));
+    for (Square s : line.stones) p.drawEllipse(QPointF(g.centre(s)), stone, stone);
+    for (const FourPoint& point : line.points) {
+      p.setPen(QPen(point.counts() ? QColor(0, 160, 0) : QColor(220, 0, 0), ring));
+      p.drawEllipse(QPointF(g.centre(point.square)), 0.4 * g.cell, 0.4 * g.cell);
+    }
+  }
+  p.setPen(QPen(explained_->forbidden() ? QColor(220, 0, 0) : QColor(0, 160, 0), ring));
+  p.drawEllipse(QPointF(g.centre(sq)), 0.45 * g.cell, 0.45 * g.cell);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -298,12 +422,24 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
-  if (computation_.busy() || !settings_.ViewBoardToolTip) return;
+  if (computation_.busy()) return;
   const BoardGeometry g = BoardGeometry::of(size());
   if (g.cell < 1) return;
   const QPoint at = event->position().toPoint();
   const int row = g.row_at(at), column = g.column_at(at);
-  if (row >= 1 && row <= 15 && column >= 1 && column <= 15)
+  const bool on_the_board = row >= 1 && row <= 15 && column >= 1 && column <= 15;
+  const Square display = on_the_board ? make_square(row, column) : kNoSquare;
+  if (explained_ && explained_->square == display) return;
+  hide_explanation();
+  if (show_forbidden_ && on_the_board) {
+    Board board = display_board();
+    if (worth_explaining(board, display)) {
+      explain(display);
+      return;
+    }
+  }
+  if (!settings_.ViewBoardToolTip) return;
+  if (on_the_board)
     QToolTip::showText(event->globalPosition().toPoint() - QPoint(2, 2), point_tip(row, column), this);
   else
     QToolTip::hideText();
@@ -331,6 +467,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::contextMenuEvent(QContextMenuEvent* event) {
   if (!settings_.UsingContextMenu || computation_.busy()) return;
   QMenu menu(this);
+  const BoardGeometry g = BoardGeometry::of(size());
+  const int row = g.cell > 0 ? g.row_at(event->pos()) : 0, column = g.cell > 0 ? g.column_at(event->pos()) : 0;
+  if (row >= 1 && row <= 15 && column >= 1 && column <= 15) {
+    const Square display = make_square(row, column);
+    menu.addAction(tr("为什么？"), this, [this, display] { explain(display); });
+    menu.addSeparator();
+  }
   std::map<std::string_view, QMenu*> submenus;
   for (const ContextEntry& entry : context_menu()) {
     QMenu* into = &menu;

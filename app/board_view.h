@@ -10,11 +10,16 @@
 #include <QMessageBox>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/document.h"
+#include "engine/ruling_explanation.h"
 #include "engine/settings.h"
 #include "library/transposition.h"
+
+class QLabel;
+class QPainter;
 
 namespace gorvane::app {
 
@@ -65,6 +70,14 @@ class BoardView : public QWidget {
 
   QSize sizeHint() const override { return {480, 480}; }
 
+  // Marks Black's forbidden points; the mouse resting on one, or on a square
+  // where Black would make two threes, then explains it.
+  void set_show_forbidden(bool show);
+  // Why a Black stone on the display square is forbidden or not: the info
+  // box beside it and the lines highlighted, until the mouse leaves it.
+  void explain(Square display);
+  const std::optional<RulingExplanation>& explanation() const { return explained_; }
+
  signals:
   void commandRequested(int id);
   void positionChanged();
@@ -78,6 +91,7 @@ class BoardView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void left_click(int row, int column, bool control);
@@ -86,6 +100,11 @@ class BoardView : public QWidget {
   // AutoRemoveIllegalMoves), in a writable library.
   void tidy_before_taking_back();
   void point_at_continuation();
+  // The game on the engine board in display squares, as the board shows it.
+  Board display_board() const;
+  void hide_explanation();
+  void paint_forbidden(QPainter& p, const BoardGeometry& g) const;
+  void paint_explanation(QPainter& p, const BoardGeometry& g) const;
 
   Document& document_;
   const Settings& settings_;
@@ -93,6 +112,9 @@ class BoardView : public QWidget {
   const TextEncoding& encoding_;
   TranspositionTable continuations_;
   bool background_chosen_ = false;
+  bool show_forbidden_ = false;
+  std::optional<RulingExplanation> explained_;
+  QLabel* info_box_ = nullptr;
 };
 
 }  // namespace gorvane::app

@@ -99,7 +99,8 @@ void MainWindow::view_foul() {
   ViewFoulDialog dialog(foul_view_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   foul_view_ = dialog.chosen();
-  board_->update();
+  // White has no forbidden points: only Black's side shows them.
+  board_->set_show_forbidden(!foul_view_.white && foul_view_.shapes[0]);
 }
 
 void MainWindow::vcf_settings() {

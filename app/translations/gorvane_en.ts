@@ -681,6 +681,157 @@
     </message>
 </context>
 <context>
+    <name>Ruling</name>
+    <message>
+        <source>不是禁手</source>
+        <translation>not forbidden</translation>
+    </message>
+    <message>
+        <source>已有棋子</source>
+        <translation>occupied</translation>
+    </message>
+    <message>
+        <source>不是禁手：成五</source>
+        <translation>not forbidden: five</translation>
+    </message>
+    <message>
+        <source>禁手：长连</source>
+        <translation>forbidden: overline</translation>
+    </message>
+    <message>
+        <source>禁手：同一条线上的四四</source>
+        <translation>forbidden: four-four in one line</translation>
+    </message>
+    <message>
+        <source>禁手：四四</source>
+        <translation>forbidden: double four</translation>
+    </message>
+    <message>
+        <source>禁手：三三（%1个真活三）</source>
+        <translation>forbidden: double three (%1 real threes)</translation>
+    </message>
+    <message>
+        <source>可下</source>
+        <translation>allowed</translation>
+    </message>
+    <message>
+        <source>有子</source>
+        <translation>occupied</translation>
+    </message>
+    <message>
+        <source>成五</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>长连</source>
+        <translation>overline</translation>
+    </message>
+    <message>
+        <source>同一条线上的四四</source>
+        <translation>four-four in one line</translation>
+    </message>
+    <message>
+        <source>四四</source>
+        <translation>double four</translation>
+    </message>
+    <message>
+        <source>三三</source>
+        <translation>double three</translation>
+    </message>
+    <message>
+        <source>活三</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>冲四</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>活四</source>
+        <translation>straight four</translation>
+    </message>
+    <message>
+        <source>一线四四</source>
+        <translation>four-four in one line</translation>
+    </message>
+    <message>
+        <source>五连</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>斜线（／）</source>
+        <translation>diagonal (/)</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>斜线（＼）</source>
+        <translation>diagonal (\)</translation>
+    </message>
+    <message>
+        <source>真活三：%1</source>
+        <translation>a real three: %1</translation>
+    </message>
+    <message>
+        <source>假活三：%1</source>
+        <translation>not a real three: %1</translation>
+    </message>
+    <message>
+        <source>没有能成活四的点</source>
+        <translation>no square makes it a straight four</translation>
+    </message>
+    <message>
+        <source>%1可成活四</source>
+        <translation>%1 makes a straight four</translation>
+    </message>
+    <message>
+        <source>%1是禁手（%2）</source>
+        <translation>%1 is forbidden (%2)</translation>
+    </message>
+    <message>
+        <source>%1会成五</source>
+        <translation>%1 would make a five</translation>
+    </message>
+    <message>
+        <source>%1成五</source>
+        <translation>a five at %1</translation>
+    </message>
+    <message>
+        <source>%1两处成五，同在一线</source>
+        <translation>two fives at %1 in one line</translation>
+    </message>
+    <message>
+        <source>六子或更多连成一线</source>
+        <translation>six or more in a row</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%2（%3）：%4</source>
+        <translation>%1 %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>gorvane::app::AboutDialog</name>
     <message>
         <source>Gorvane-About</source>
@@ -763,6 +914,13 @@
     <message>
         <source>Gorvane-Board Text</source>
         <translation>Gorvane-Board Text</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::BoardView</name>
+    <message>
+        <source>为什么？</source>
+        <translation>Why?</translation>
     </message>
 </context>
 <context>
