@@ -71,7 +71,8 @@ class RulingViewTest : public QObject {
     QTest::addColumn<QString>("row_three");
     QTest::addColumn<QString>("why");
     QTest::newRow("Chinese") << "zh" << QString("横线活三（E8 F8）：假活三：G8是禁手（三三）") << QString("为什么？");
-    QTest::newRow("English") << "en" << QString("horizontal three (E8 F8): not a real three: G8 is forbidden (double three)")
+    QTest::newRow("English") << "en"
+                             << QString("horizontal three (E8 F8): not a real three: G8 is forbidden (double three)")
                              << QString("Why?");
   }
 
@@ -108,7 +109,8 @@ class RulingViewTest : public QObject {
     const auto [orange_before, blue_before] = highlight_pixels(before);
     const auto [orange, blue] = highlight_pixels(shown);
     QVERIFY2(orange > orange_before + 500 && blue > blue_before + 500,
-             qPrintable(QString("orange %1 -> %2, blue %3 -> %4").arg(orange_before).arg(orange).arg(blue_before).arg(blue)));
+             qPrintable(
+                 QString("orange %1 -> %2, blue %3 -> %4").arg(orange_before).arg(orange).arg(blue_before).arg(blue)));
 
     // A plain square hides it; one with no threes is explained only on request.
     move_to(board, sq("c3"));

@@ -53,8 +53,7 @@ TEST(RulingExplanation, ShowsTheLinesEachRulingRestsOn) {
       {"overline", "d8 e8 f8 g8 i8", "", "h8", 11, Ruling::Overline, "horizontal overline(d8 e8 f8 g8 i8)"},
       {"a five beats the overline", "d8 e8 f8 g8 i8 h4 h5 h6 h7", "", "h8", 0, Ruling::Five,
        "vertical five(h4 h5 h6 h7)"},
-      {"four-four in one line", "e8 g8 i8 k8", "", "h8", 10, Ruling::FourFourInLine,
-       "horizontal four(e8 g8 i8 k8)"},
+      {"four-four in one line", "e8 g8 i8 k8", "", "h8", 10, Ruling::FourFourInLine, "horizontal four(e8 g8 i8 k8)"},
       {"double four", "e8 f8 g8 h9 h10 h11", "d8 h12", "h8", 7, Ruling::DoubleFour,
        "horizontal four(e8 f8 g8); vertical four(h9 h10 h11)"},
       {"four and three", "e8 f8 g8 h9 h10", "d8", "h8", 0, Ruling::None,
@@ -106,7 +105,8 @@ void expect_agrees(Board& board, Square sq, const std::string& where) {
   int real = 0;
   for (const LineExplanation& line : e.lines) {
     if (line.shape != LineShape::Three) continue;
-    const bool counts = std::any_of(line.points.begin(), line.points.end(), [](const FourPoint& p) { return p.counts(); });
+    const bool counts =
+        std::any_of(line.points.begin(), line.points.end(), [](const FourPoint& p) { return p.counts(); });
     ASSERT_EQ(line.real, counts) << where;
     real += line.real;
     for (const FourPoint& p : line.points) {
