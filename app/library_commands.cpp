@@ -280,14 +280,20 @@ void LibraryCommands::insert_move(const QString& column, int row) {
 }
 
 void LibraryCommands::slim_current() {
+  // The copies are looked for over the whole library.
   Document& d = window_.document();
-  const std::size_t merged = gorvane::slim_current(d.position);
-  if (merged > 0) {
-    d.found.clear();
-    edited(true);
-  }
-  window_.navigated();
-  status(QString("%1 transposed copies merged").arg(merged));
+  auto merged = std::make_shared<std::size_t>(0);
+  window_.run_over(
+      d.position.root().subtree_size, QCoreApplication::translate("gorvane::app::LibraryCommands", "正在合并…"),
+      [&d, merged](Computation::Control&) { *merged = gorvane::slim_current(d.position); },
+      [commands = *this, &d, merged]() mutable {
+        if (*merged > 0) {
+          d.found.clear();
+          commands.edited(true);
+        }
+        commands.window_.navigated();
+        commands.status(QString("%1 transposed copies merged").arg(*merged));
+      });
 }
 
 // --- Files ------------------------------------------------------------------------------

@@ -1027,6 +1027,10 @@
         <source>正在查找…</source>
         <translation>Finding…</translation>
     </message>
+    <message>
+        <source>正在合并…</source>
+        <translation>Merging…</translation>
+    </message>
 </context>
 <context>
     <name>gorvane::app::MainWindow</name>

@@ -35,6 +35,22 @@ constexpr int kRenaUbb = 32951;
 // 39,884 nodes, the largest library of the shared corpus.
 constexpr const char* kLargeLibrary = "figrid_Allrenjuopenings.lib";
 
+QString line_of(const PositionState& p) {
+  QStringList moves;
+  for (int i = 0; i < p.moves.count; ++i) moves << QString::fromStdString(square_name(Square(p.moves[i])));
+  return moves.join(' ');
+}
+
+// Every node: its line, flags but the remembered line's, board text and comment.
+void describe(const tree& node, const QString& line, QStringList& out) {
+  out << QString("%1 %2 %3 %4")
+             .arg(line)
+             .arg(node.flags & ~kPathFlag)
+             .arg(QString::fromStdString(std::string(node.board_text())))
+             .arg(QString::fromStdString(std::string(node.comment())));
+  for (const tree* c : node.children()) describe(*c, line + " " + QString::fromStdString(square_name(c->move)), out);
+}
+
 QString corpus(const char* name) { return QString(GORVANE_SHARED_DIR "/corpus/") + name; }
 
 QByteArray bytes_of(const QString& path) {
@@ -74,6 +90,11 @@ class UndoTest : public QObject {
   QMessageBox::StandardButton answer_ = QMessageBox::Yes;
 
   tree& root() { return window_->document().position.root(); }
+  QString library() {
+    QStringList nodes;
+    describe(root(), {}, nodes);
+    return nodes.join('\n');
+  }
   // Runs a command that works on the worker, until the window has taken in its end.
   void run(int command, int timeout_ms = 20000) {
     QSignalSpy ended(window_.get(), &MainWindow::computationEnded);
@@ -175,6 +196,27 @@ class UndoTest : public QObject {
     // And the puzzle's moves, the step before.
     key(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(root().subtree_size < nodes);
+  }
+
+  void edits_of_the_tree_are_taken_back_one_by_one() {
+    // A transposed copy with a continuation of its own, merged by Slim; a shift; a mark.
+    QVERIFY(window_->play_moves("h8 i9 j10"));
+    tree* copy = &root();  // a click would follow the transposition instead
+    for (Square m : parse_moves("j10 i9 h8 g7").moves) copy = copy->add_child(m);
+    root().recount();
+    QStringList snapshots = {library()};
+    for (int command : {32894, int(kShiftLeft), int(kMarkToggle)}) {
+      if (command == kMarkToggle) window_->action(kMarkToggle)->setChecked(true);
+      window_->dispatch(command);
+      snapshots.push_back(library());
+      QVERIFY(snapshots.back() != snapshots[snapshots.size() - 2]);
+    }
+    QCOMPARE(window_->statusBar()->currentMessage(), QString("1 transposed copies merged"));
+    for (qsizetype i = snapshots.size() - 1; i-- > 0;) {
+      key(Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(library(), snapshots[i]);
+    }
+    QCOMPARE(line_of(window_->document().position), QString("h8 i9 j10"));
   }
 
   void a_comment_stops_at_its_bytes_on_a_character_data() {
