@@ -295,7 +295,9 @@ bool AutoPlay::synchronise_read(GameClient& client, ClientFlags& flags, const Bo
     return take_back_offer(board) && reply(&client, &flags, &board);
   }
   if (line == white + black - 1) return take_opponent_move(m, board) && reply(&client, &flags, &board);
-  if (line == white + black && black == white) return reply(&client, &flags, &board);
+  // The system's turn on a board that holds the line, and on no other: the
+  // counts alone may fit a board read wrong.
+  if (line == white + black && black == white && line_on_board(board)) return reply(&client, &flags, &board);
   return false;
 }
 
@@ -354,7 +356,7 @@ bool AutoPlay::synchronise_as_white(GameClient& client, ClientFlags& flags, cons
       }
       return reply(&client, &flags, &board);
     }
-    if (line == 3) return reply(&client, &flags, &board);
+    if (line == 3 && line_on_board(board)) return reply(&client, &flags, &board);
   }
   if (settings_.FifthTwoMoves && line == 4) {
     if (black == 4 && white == 2) {
@@ -364,7 +366,7 @@ bool AutoPlay::synchronise_as_white(GameClient& client, ClientFlags& flags, cons
     if (white == 2) return false;
   }
   if (line == white + black - 1) return take_opponent_move(m, board) && reply(&client, &flags, &board);
-  if (line == white + black && black == white + 1) return reply(&client, &flags, &board);
+  if (line == white + black && black == white + 1 && line_on_board(board)) return reply(&client, &flags, &board);
   return false;
 }
 

@@ -455,6 +455,16 @@ TEST(Misreads, ABlackStoneBoardThatNeverReadsEmptyStopsTheLoopWithAMessage) {
   EXPECT_EQ(desk.host.warnings[0], "the board does not read as empty: check the client's colours");
 }
 
+TEST(Misreads, CountsThatFitABoardWithoutTheLineAreNoTurn) {
+  // The line's i9 reads at j9: the counts say it is Black's turn, the board
+  // says the position is another.
+  RunningBlackStone desk(Black, "h8 i9", "h8", "j9");
+  add_line(desk.position.root(), "h8 i9 j10:!");
+  desk.play.tick();
+  EXPECT_EQ(desk.position.moves.count, 2);
+  EXPECT_TRUE(desk.desktop.clicks.empty());
+}
+
 TEST(Misreads, AStallIsReportedOnce) {
   // The line's i9 is gone from the board and a stone off the line is there.
   RunningBlackStone desk(White, "h8 i9", "h8", "a2");

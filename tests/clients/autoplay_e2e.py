@@ -386,18 +386,15 @@ def run_darker(args, work, env):
 
 
 def library_lines(args, book):
-    """Each root-to-leaf line of the library, as its black and white stones."""
+    """The line of each node of the library, as its black and white stones."""
     dump = subprocess.run([args.cli, "lib", "dump", book], capture_output=True, text=True, timeout=60, check=True)
-    path, leaves = [], []
+    path, lines = [], set()
     for line in dump.stdout.splitlines():
         depth = (len(line) - len(line.lstrip(" "))) // 2
-        if depth < len(path):
-            leaves.append(list(path))
         del path[depth:]
         path.append(line.split()[0])
-    if path:
-        leaves.append(path)
-    return {(frozenset(p[0::2]), frozenset(p[1::2])) for p in leaves}
+        lines.add((frozenset(path[0::2]), frozenset(path[1::2])))
+    return lines
 
 
 def stand_in_games(board):
@@ -407,6 +404,46 @@ def stand_in_games(board):
             black, _, white = value.partition(" ")
             games.add((frozenset(black.split(",")[1:]), frozenset(white.split(",")[1:])))
     return games
+
+
+def symmetric(line, k):
+    """The stones of a line under board symmetry k (0 to 7)."""
+    def image(name):
+        c, r = ord(name[0]) - ord("a") + 1, int(name[1:])
+        if k & 4:
+            c, r = r, c
+        if k & 1:
+            c = 16 - c
+        if k & 2:
+            r = 16 - r
+        return chr(ord("a") + c - 1) + str(r)
+    return frozenset(map(image, line[0])), frozenset(map(image, line[1]))
+
+
+def judge_library(played, stored):
+    """What is wrong with the library the games were stored in, or "".
+
+    The library follows transpositions, under any symmetry, into lines an
+    earlier game stored, so a game is held as the line of a node under one
+    of the eight symmetries (a later game may go on from it). A game may have
+    one stone more than its line: the opponent's answer after the system's
+    game-ending move."""
+    stored = stored - {(frozenset([SEED_LINE]), frozenset())}
+    images = [(symmetric(line, k), line) for line in stored for k in range(8)]
+
+    def holds(image, game):
+        return image[0] <= game[0] and image[1] <= game[1]
+
+    failures = []
+    lost = [game for game in played
+            if not any(holds(image, game) and len(game[0] | game[1]) - len(image[0] | image[1]) <= 1
+                       for image, _ in images)]
+    if not played or lost:
+        failures.append(f"games played but not stored as played: {lost}")
+    phantoms = [line for line in stored if not any(holds(symmetric(line, k), game) for k in range(8) for game in played)]
+    if phantoms:
+        failures.append(f"lines stored that no game played: {phantoms}")
+    return "; ".join(failures)
 
 
 def start_openbox(args, env):
@@ -448,13 +485,7 @@ def run_games(client, args, work, env):
         if board is None:
             failures.append(f"the {games} game(s) did not end")
         else:
-            played = stand_in_games(board)
-            stored = library_lines(args, book) - {(frozenset([SEED_LINE]), frozenset())}
-            if len(played) < 1 or not played <= stored:
-                failures.append(f"games played but not stored as played: {sorted(map(str, played - stored))}")
-            phantoms = [s for s in stored if not any(s[0] <= g[0] and s[1] <= g[1] for g in played)]
-            if phantoms:
-                failures.append(f"lines stored that no game played: {phantoms}")
+            failures.append(judge_library(stand_in_games(board), library_lines(args, book)))
         warnings = warnings_of(err)
         if warnings:
             failures.append("warnings: " + " / ".join(warnings))
