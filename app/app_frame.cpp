@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/board_view.h"
 #include "app/command_listing.h"
 #include "app/command_table.h"
 #include "app/display.h"
 #include "app/dialogs/dialog_registry.h"
 #include "app/main_window.h"
 #include "app/translation.h"
+#include "engine/notation.h"
 
 namespace gorvane::app {
 namespace {
@@ -82,8 +84,11 @@ StartOptions parse_command_line(const QStringList& arguments) {
   const QCommandLineOption dialog_option(
       "dialog", "With --screenshot: render the dialog NAME instead of the window (" + dialog_names().join(", ") + ")",
       "NAME");
-  parser.addOptions(
-      {settings_option, code_page_option, screenshot_option, moves_option, dialog_option, list_option, json_option});
+  const QCommandLineOption explain_option(
+      "explain", "With --screenshot: mark Black's forbidden points and explain SQUARE as the mouse resting on it does",
+      "SQUARE");
+  parser.addOptions({settings_option, code_page_option, screenshot_option, moves_option, dialog_option,
+                     explain_option, list_option, json_option});
   parser.process(arguments);
   if (parser.isSet(json_option) && !parser.isSet(list_option)) usage_error(parser, "--json goes with --list-commands");
   if (parser.isSet(list_option) && parser.isSet(screenshot_option))
@@ -100,6 +105,11 @@ StartOptions parse_command_line(const QStringList& arguments) {
   options.list_commands = parser.isSet(list_option);
   options.json = parser.isSet(json_option);
   options.dialog = parser.value(dialog_option);
+  if (parser.isSet(explain_option)) {
+    options.explain = parse_square(parser.value(explain_option).toStdString());
+    if (!options.explain) usage_error(parser, "--explain needs a square of the board, such as h8");
+    if (options.screenshot.isEmpty()) usage_error(parser, "--explain goes with --screenshot");
+  }
   return options;
 }
 
@@ -180,6 +190,10 @@ int run_app(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   if (!options.dialog.isEmpty()) return screenshot_dialog(options, settings, window);
+  if (options.explain) {
+    window.board().set_show_forbidden(true);
+    window.board().explain(*options.explain);
+  }
   if (!window.grab().save(options.screenshot, "PNG")) {
     std::fprintf(stderr, "gorvane: cannot write %s\n", qPrintable(options.screenshot));
     return 1;

@@ -16,6 +16,7 @@
 
 #include "app/text_encoding.h"
 #include "engine/settings.h"
+#include "engine/square.h"
 
 namespace gorvane::app {
 
@@ -30,6 +31,7 @@ struct StartOptions {
   bool list_commands = false;    // print the menu commands instead of running the window
   bool json = false;             // ... as JSON
   QString dialog;                // with screenshot: the dialog to render
+  std::optional<Square> explain;  // with screenshot: the square whose ruling is shown
 };
 
 // Reads the command line; --help and malformed options end the program with
