@@ -101,7 +101,10 @@ class UndoTest : public QObject {
     window_->dispatch(command);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, timeout_ms);
   }
+  // A key as the user types it: its shortcut acts in the active window.
   void key(int key, Qt::KeyboardModifiers modifiers) {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key(key), modifiers);
   }
 
