@@ -3,8 +3,9 @@
 // Undo and Redo for the library the user edits. Before a change the whole
 // tree is written into a compact byte string (about ten bytes a node, plus
 // its comment), with the line to the current node, the last search node and
-// the view; Undo reads the string back in place of the tree. A snapshot of a
-// million nodes takes a few tens of milliseconds and about ten megabytes.
+// the view; Undo reads the string back in place of the tree. Writing and
+// reading a snapshot are single passes over the nodes, with no allocation
+// per node for the string.
 //
 // The history keeps at most kMaxSteps steps and kMaxBytes bytes of
 // snapshots, Undo's and Redo's together; past either bound the oldest steps
