@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -56,11 +58,21 @@ struct Temporary {
   int fd = -1;
 };
 
+std::string temporary_stem(const std::filesystem::path& target) {
+  return target.filename().string().substr(0, kMaxTemporaryStem) + ".tmp-";
+}
+
+bool is_temporary_of(const std::string& name, const std::string& stem) {
+  if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) return false;
+  return std::all_of(name.begin() + std::ptrdiff_t(stem.size()), name.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
 // A file beside target (so the rename stays within one file system) under a fresh random
 // name, created exclusively so that two programs saving the same file never share one.
 bool create_temporary(const std::filesystem::path& target, mode_t mode, Temporary& temporary, std::string& error) {
   thread_local std::mt19937_64 random{std::random_device{}()};
-  const std::string stem = target.filename().string().substr(0, kMaxTemporaryStem) + ".tmp-";
+  const std::string stem = temporary_stem(target);
   for (int attempt = 0; attempt < kMaxTemporaryAttempts; ++attempt) {
     char suffix[16];
     const auto end = std::to_chars(suffix, suffix + sizeof suffix, random(), 16).ptr;
@@ -172,6 +184,21 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
   if (::rename(temporary.path.c_str(), target->c_str()) != 0)
     return abandon(temporary, describe(*target, "replace"), error);
   return sync_folder(*target, error);
+}
+
+std::size_t remove_stray_temporaries(const std::filesystem::path& path) {
+  std::string error;
+  const auto target = final_target(path, error);
+  if (!target) return 0;
+  const std::string stem = temporary_stem(*target);
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder_of(*target), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code type_ec;
+    if (!is_temporary_of(it->path().filename().string(), stem) || !it->is_regular_file(type_ec)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace gorvane

@@ -26,4 +26,9 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t
 // no temporary file is left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+// Removes the temporary files that writes of path cut short by a crash or a kill left beside the
+// file path ends in. A write under way at the same time loses its temporary file and fails, so
+// the caller makes sure no other write of path runs (see library_lock.h). Returns how many went.
+std::size_t remove_stray_temporaries(const std::filesystem::path& path);
+
 }  // namespace gorvane

@@ -52,6 +52,26 @@ class Converter {
     }
   }
 
+  // The length of input without a character cut off at its end: all of it
+  // when it ends on a character boundary. Bytes that start no character
+  // count as characters of their own.
+  std::size_t complete_length(std::string_view input) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(input.data());
+    std::size_t in_left = input.size();
+    char buffer[1024];
+    while (in_left > 0) {
+      char* dst = buffer;
+      std::size_t dst_left = sizeof buffer;
+      if (iconv(cd_, &in, &in_left, &dst, &dst_left) != std::size_t(-1) || errno == E2BIG) continue;
+      if (errno == EINVAL) return input.size() - in_left;
+      ++in;
+      --in_left;
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    return input.size();
+  }
+
   // Converts as much as reads; each byte that does not start a readable
   // sequence becomes U+FFFD.
   std::string decode(std::string_view input) {
@@ -183,6 +203,16 @@ void recode_below(tree& node, const CodePage& from, const CodePage& to, ReadRepo
   }
 }
 
+// The length of bytes without a UTF-8 sequence cut off at its end.
+std::size_t utf8_complete_length(std::string_view bytes) {
+  std::size_t lead = bytes.size();
+  while (lead > 0 && bytes.size() - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead == 0) return bytes.size();
+  const auto first = static_cast<unsigned char>(bytes[lead - 1]);
+  const std::size_t wanted = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  return bytes.size() - (lead - 1) < wanted ? lead - 1 : bytes.size();
+}
+
 // Enough text to tell the readings apart; a huge library need not be read twice over.
 constexpr std::size_t kSampleBytes = std::size_t(1) << 20;
 
@@ -278,6 +308,23 @@ CodePage detect_code_page(const tree& root, const CodePage& code_page) {
     if ((sampled += text.size()) >= kSampleBytes) break;
   }
   return as_utf8.at_least(as_code_page) ? CodePage::utf8() : code_page;
+}
+
+std::string_view cut_on_character(std::string_view bytes, std::size_t limit, const CodePage& page) {
+  const std::string_view kept = bytes.substr(0, limit);
+  if (kept.size() == bytes.size()) return kept;
+  if (page.is_utf8()) return kept.substr(0, utf8_complete_length(kept));
+  Converter converter("UTF-8", page.name());
+  return converter.ok() ? kept.substr(0, converter.complete_length(kept)) : kept;
+}
+
+std::string_view cut_on_character(std::string_view bytes, std::size_t limit) {
+  const std::string_view kept = bytes.substr(0, limit);
+  if (kept.size() == bytes.size()) return kept;
+  const std::string_view as_utf8 = kept.substr(0, utf8_complete_length(kept));
+  if (is_utf8(as_utf8)) return as_utf8;
+  std::string error;
+  return cut_on_character(bytes, limit, *CodePage::named("GB18030", error));
 }
 
 }  // namespace gorvane

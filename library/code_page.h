@@ -49,6 +49,14 @@ class CodePage {
   bool utf8_ = false;
 };
 
+// The longest start of bytes, at most limit long, that does not end inside a
+// character of the code page (read from the first byte on): what an editor
+// or a reader keeps of a text that is too long.
+std::string_view cut_on_character(std::string_view bytes, std::size_t limit, const CodePage& page);
+// The same where the code page is not known yet: UTF-8 when the bytes kept
+// read as UTF-8, else GB18030 (which cuts GBK text right as well).
+std::string_view cut_on_character(std::string_view bytes, std::size_t limit);
+
 // The code page a library's comments and board texts read in: UTF-8 when
 // every one of them is valid UTF-8 and the code page does not read them more
 // plausibly, else the code page. A library without text outside ASCII keeps

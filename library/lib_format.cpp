@@ -1,7 +1,9 @@
 #include "library/lib_format.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "library/code_page.h"
 #include "library/level_stack.h"
 
 namespace gorvane {
@@ -31,7 +33,9 @@ class ByteStream {
 
   // A zero-terminated field read in pairs up to a pair whose second byte is
   // zero. At most limit bytes are kept; the rest of an over-long field is
-  // skipped so the stream stays in step. The padding zero is not kept.
+  // skipped so the stream stays in step. The padding zero is not kept; a
+  // field that was cut keeps all limit bytes, so that its reader can see
+  // where the last whole character ends.
   bool field(std::size_t limit, std::string& kept, bool& cut) {
     kept.clear();
     cut = false;
@@ -46,7 +50,7 @@ class ByteStream {
         cut = true;
       }
     } while (b != 0);
-    kept.resize(kept.size() - 1 - (last_first == 0 ? 1 : 0));
+    if (!cut) kept.resize(kept.size() - 1 - (last_first == 0 ? 1 : 0));
     return true;
   }
 
@@ -73,13 +77,16 @@ bool read_node_fields(ByteStream& in, std::uint8_t& info, tree* node, ReadReport
   bool cut;
   if (b & kInfoComment) {
     if (!in.field(kCommentFieldLimit, kept, cut)) return false;
-    if (cut) report.note("a comment longer than 255 bytes was cut");
+    if (cut) {
+      report.note("a comment longer than 255 bytes was cut");
+      kept = cut_on_character(kept, kMaxCommentLength);
+    }
     if (node && !node->has_comment()) node->set_comment(kept);
     b &= std::uint8_t(~kInfoComment);
   }
   if (b & 0x0F) {
     if (!in.field(kTextFieldLimit, kept, cut)) return false;
-    if (node && node->board_text().empty()) node->set_text(kept);
+    if (node && node->board_text().empty()) node->set_text(cut_on_character(kept, node->text.size()));
   }
   info = b;
   return true;
@@ -130,15 +137,20 @@ void put_subtree(std::string& out, const tree& node, bool sibling_follows) {
   for (const tree* c : node.children()) put_subtree(out, *c, c->next_sibling != nullptr);
 }
 
-void put_header(std::string& out) {
-  static constexpr std::uint8_t kHeader[kLibHeaderSize] = {0xFF, 'R', 'e', 'n', 'L', 'i', 'b', 0xFF, 0x03, 0x00,
-                                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  out.append(reinterpret_cast<const char*>(kHeader), kLibHeaderSize);
-}
+constexpr std::uint8_t kHeader[kLibHeaderSize] = {0xFF, 'R', 'e', 'n', 'L', 'i', 'b', 0xFF, 0x03, 0x00,
+                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// The bytes every writer shares; the version after them varies.
+constexpr std::size_t kSignatureSize = 8;
+
+void put_header(std::string& out) { out.append(reinterpret_cast<const char*>(kHeader), kLibHeaderSize); }
 
 constexpr const char* kNoCentreError = "a library file must start with the centre move h8";
 
 }  // namespace
+
+bool has_library_header(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= kLibHeaderSize && std::equal(kHeader, kHeader + kSignatureSize, bytes.begin());
+}
 
 void read_library(std::span<const std::uint8_t> bytes, tree& parent, ReadReport& report) {
   ByteStream in(bytes);

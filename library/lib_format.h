@@ -24,10 +24,17 @@ constexpr std::uint8_t kInfoExtension = 0x01;   // extension bytes and a board t
 
 constexpr std::size_t kLibHeaderSize = 20;
 
+// Whether bytes start as a library file does: 0xFF, "RenLib", 0xFF, then the
+// version (3.0 from this writer, others from other programs) and ten reserved
+// bytes, 20 bytes in all.
+bool has_library_header(std::span<const std::uint8_t> bytes);
+
 // Merges the node stream of a library file below parent and recounts the
-// subtree sizes. The header is not checked: pairs of bytes are skipped up to
+// subtree sizes. The header is not checked here (see has_library_header): pairs of bytes are skipped up to
 // the first pair that starts with the centre move. A stream that ends early
-// keeps every node read so far; what was lost is noted in report.
+// keeps every node read so far; what was lost is noted in report. A comment
+// or board text cut to its limit ends on a character boundary (of UTF-8 when
+// the text reads so, else of GB18030; see cut_on_character).
 void read_library(std::span<const std::uint8_t> bytes, tree& parent, ReadReport& report);
 
 // The whole library as file bytes. The root's children are all written, the

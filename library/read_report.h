@@ -14,6 +14,9 @@ struct ReadReport {
   static constexpr std::size_t kMaxProblems = 100;  // a damaged file must not flood the caller
 
   std::vector<std::string> problems;
+  // Set when a .lib file was refused for not starting with the library header,
+  // so that a caller can offer to read it anyway (ReadOptions::without_header).
+  bool not_a_library = false;
 
   void note(const std::string& problem) {
     if (std::find(problems.begin(), problems.end(), problem) != problems.end()) return;

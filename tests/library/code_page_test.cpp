@@ -61,6 +61,34 @@ TEST(CodePage, UnreadableBytesAndUnwritableCharactersAreMarked) {
   EXPECT_EQ(page("GB18030").encode("abcdef", 4), "abcd");
 }
 
+// What an editor or a reader keeps of a text over its limit ends on a
+// character of the text's code page.
+TEST(CodePage, CutsEndOnACharacter) {
+  const struct {
+    const char* code_page;  // nullptr: not known
+    std::string bytes;
+    std::size_t limit, kept;
+  } cases[] = {
+      {"UTF-8", "\xE4\xB8\xAD\xE6\x96\x87", 4, 3},   // 中文
+      {"UTF-8", "\xE4\xB8\xAD\xE6\x96\x87", 6, 6},
+      {"UTF-8", "a\xE4\xB8\xAD", 2, 1},
+      {"GB18030", "\xD6\xD0\xCE\xC4", 3, 2},           // 中文 in GBK
+      {"GB18030", "a\xD6\xD0\xCE\xC4", 4, 3},
+      {"GB18030", "\x81\x30\x81\x30z", 3, 0},          // a four-byte character
+      {"GB18030", "\x81\x30\x81\x30z", 4, 4},
+      {"WINDOWS-1252", "caf\xE9s", 4, 4},
+      {nullptr, "a\xD6\xD0\xCE\xC4", 4, 3},            // read as GB18030
+      {nullptr, "a\xE4\xB8\xAD\xE6\x96\x87", 6, 4},  // read as UTF-8
+      {nullptr, "abc", 10, 3},
+  };
+  for (const auto& c : cases) {
+    const std::string_view kept = c.code_page ? cut_on_character(c.bytes, c.limit, page(c.code_page))
+                                              : cut_on_character(c.bytes, c.limit);
+    EXPECT_EQ(kept, std::string_view(c.bytes).substr(0, c.kept)) << (c.code_page ? c.code_page : "unknown") << ' '
+                                                                  << c.bytes.size() << " cut to " << c.limit;
+  }
+}
+
 TEST(CodePage, StrictUtf8) {
   for (const char* valid : {"", "abc", "\xC2\x80", "\xE6\xA3\x8B", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"})
     EXPECT_TRUE(is_utf8(valid)) << valid;

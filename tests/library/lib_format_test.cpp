@@ -166,6 +166,23 @@ TEST(LibFormat, OverLongCommentIsCutAndTheStreamStaysInStep) {
   EXPECT_EQ(root.first_child->first_child->move, 0x89);
 }
 
+// A cut never leaves half a character at the end of a Chinese comment.
+TEST(LibFormat, OverLongChineseCommentIsCutOnACharacter) {
+  std::string gbk, utf8 = "a";
+  for (int i = 0; i < 130; ++i) gbk += "\xD6\xD0";  // 中 in GBK, 260 bytes
+  for (int i = 0; i < 90; ++i) utf8 += "\xE4\xB8\xAD";  // 中 in UTF-8, 271 bytes
+  const struct {
+    const std::string& comment;
+    std::size_t kept;
+  } cases[] = {{gbk, 254}, {utf8, 253}};
+  for (const auto& c : cases) {
+    tree root;
+    read_into(root, kHeader + std::string("\x78\x48", 2) + c.comment + std::string(2 - c.comment.size() % 2, '\0'));
+    ASSERT_NE(root.first_child, nullptr);
+    EXPECT_EQ(root.first_child->comment(), c.comment.substr(0, c.kept));
+  }
+}
+
 TEST(LibFormat, DeepAndWideStreamsAreBounded) {
   // 100,000 nested nodes: the tree keeps kMaxDepth of them, the rest is read and dropped.
   std::string deep = kHeader;
@@ -233,6 +250,7 @@ TEST_P(CorpusLibrary, ReadsAndSettlesAfterOneResave) {
   std::vector<std::uint8_t> bytes;
   std::string error;
   ASSERT_TRUE(read_whole_file(path, bytes, error)) << error;
+  EXPECT_TRUE(has_library_header(bytes));
   tree root;
   ReadReport report;
   read_library(bytes, root, report);
