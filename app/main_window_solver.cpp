@@ -167,14 +167,14 @@ void MainWindow::record_test_reply(Square move, int flag, bool from_search) {
   tree& node = *p.current;
   if (flag == kEveryDefenceLoses) {
     node.set_comment("lose");
-    set_mark(node, marks.lose_for_mover(node));
+    set_mark(node, marks.lose_for_mover(node), marks);
   } else if (flag == kWinFound) {
     node.set_comment("win");
-    set_mark(node, marks.win_for_mover(node));
+    set_mark(node, marks.win_for_mover(node), marks);
   } else if (p.moves.count >= kDrawnGameLength) {
     node.set_comment("draw");
   } else if (from_search) {
-    set_mark(node, settings_.BoardTextDraw);
+    set_mark(node, settings_.BoardTextDraw, marks);
   }
   p.changed = true;
   library_edited();

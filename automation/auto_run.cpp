@@ -62,6 +62,14 @@ void settle_start(RunContext& run) {
   strip_marker_from_children(run.start, run.marks.finish_search);
 }
 
+Color side_to_move(const RunContext& run) { return run.moves.count % 2 == 0 ? Black : White; }
+
+Color attacker_of(const RunContext& run, AutoCommand command) {
+  const bool defender_first = command != AutoCommand::Trim && command != AutoCommand::SlimAll &&
+                              plan_of(command).first == Side::Defender;
+  return defender_first ? opponent(side_to_move(run)) : side_to_move(run);
+}
+
 void run_passes(RunContext& run, AutoCommand command) {
   const Plan plan = plan_of(command);
   const int passes = plan.passes ? std::max(1, run.settings.AutoLibNumLoops) : 1;
@@ -91,6 +99,15 @@ std::optional<AutoCommand> auto_command_named(std::string_view label) {
   return AutoCommand(at - kLabels.begin());
 }
 
+std::string result_sentence(const AutoSummary& summary) {
+  std::string text = std::to_string(summary.won) + (summary.won == 1 ? " position" : " positions") +
+                     " proved won for " + (summary.attacker == Black ? "Black" : "White") + ", " +
+                     std::to_string(summary.lost) + " lost";
+  if (summary.deleted_nodes > 0)
+    text += "; " + std::to_string(summary.deleted_nodes) + (summary.deleted_nodes == 1 ? " node" : " nodes") + " deleted";
+  return text;
+}
+
 std::vector<Square> AutoProgress::current_line() const {
   std::lock_guard lock(line_mutex_);
   return line_;
@@ -118,6 +135,7 @@ AutoSummary AutoRun::run(AutoCommand command, PositionState& position, const Aut
   AutoSummary summary;
   {
     RunContext run(settings_, solver_, position, options, progress_, stops_);
+    run.attacker = summary.attacker = attacker_of(run, command);
     if (command == AutoCommand::Trim) trim(run, run.start);
     else if (command == AutoCommand::SlimAll) slim_all(run, run.start);
     else run_passes(run, command);
@@ -126,6 +144,7 @@ AutoSummary AutoRun::run(AutoCommand command, PositionState& position, const Aut
     if (summary.complete) end_markers(run);
     clear_answered(run.start);
     last_search_node_ = run.last_search_node();
+    summary.deleted_nodes = run.deleted_nodes;
     if (run.freed_nodes) {
       // What pointed into the freed subtrees goes; their sizes are counted again.
       position.history.clear();
@@ -133,6 +152,8 @@ AutoSummary AutoRun::run(AutoCommand command, PositionState& position, const Aut
       position.root().recount();
     }
   }
+  summary.won = progress_.wins.load();
+  summary.lost = progress_.losses.load();
   position.last_search_node = last_search_node_;
   position.changed = true;
   stops_.clear();

@@ -65,8 +65,10 @@ struct AutoProgress {
   std::atomic<std::uint64_t> positions{0};     // nodes visited
   std::atomic<std::uint64_t> solver_calls{0};  // requests answered by the solver
   std::atomic<std::uint64_t> solver_nodes{0};  // the solver's nodes over all requests
-  std::atomic<std::uint64_t> wins{0};          // win marks written
-  std::atomic<std::uint64_t> losses{0};        // lose marks written
+  // Positions the run visited and proved won or lost for its attacker (the
+  // positions of a proof copied into the library are not counted).
+  std::atomic<std::uint64_t> wins{0};
+  std::atomic<std::uint64_t> losses{0};
   std::atomic<std::int64_t> elapsed_ms{0};
 
   // The line of the node being visited, from the run's start position.
@@ -99,7 +101,19 @@ struct AutoOptions {
 struct AutoSummary {
   bool complete = false;  // false when a stop all or an error ended the run
   std::string error;      // what ended the run early other than a stop
+  // The side the run attacks for: the side to move at the start node, for
+  // the defending commands the side that made its move.
+  Color attacker = Black;
+  std::uint64_t won = 0, lost = 0;  // positions proved won or lost for the attacker
+  // Nodes the run deleted, the user's included: the subtree below a position
+  // where a win was found to replace it (always for a defender, with
+  // DeleteNotWinMoves from move 6 on), and moves that do not win.
+  std::uint64_t deleted_nodes = 0;
 };
+
+// "12 positions proved won for Black, 3 lost", and "; 40 nodes deleted"
+// when the run deleted any.
+std::string result_sentence(const AutoSummary& summary);
 
 class AutoRun {
  public:

@@ -28,14 +28,14 @@ BestMoveResult add_best_move(GVVC3& solver, PositionState& position, const Setti
     const tree* top = solver.record_tree(0).first_child;
     const MarkTally proof = top && top->first_child ? copy_proof(*top, node, facts.board(), marks)
                                                     : add_vcf_line(vcf_attacks, node, facts.board(), marks);
-    if (proof.wins + proof.losses > 0) set_mark(node, marks.lose_for_mover(node));
+    if (proof.wins + proof.losses > 0) set_mark(node, marks.lose_for_mover(node), marks);
   }
   node.set_path_on_subtree(false);
   tree* added = node.add_child(m);
   if (!added) return result;
   position.moves.push(m);
   position.current = added;
-  if (won) set_mark(*added, marks.win_for_mover(*added));
+  if (won) set_mark(*added, marks.win_for_mover(*added), marks);
   result.added = true;
   return result;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "library/code_page.h"
 
 namespace gorvane {
 namespace {
@@ -13,6 +16,24 @@ void keep_visible_except(tree& node, char c) {
   for (char ch : node.board_text())
     if (ch != c) kept[n++] = ch;
   node.text = kept;
+}
+
+// What a mark may replace: what runs write.
+bool is_run_character(char c, const BoardMarks& marks) {
+  for (char own : {marks.black_win, marks.black_lose, marks.black_foul, marks.white_win, marks.white_lose, marks.draw,
+                   marks.current_search, marks.finish_search})
+    if (c == own) return true;
+  return false;
+}
+
+// The board text's room beside a mark for a name, keeping one byte for a marker.
+constexpr std::size_t kNameRoom = 2;
+
+// The name goes first in the comment's title; a comment that then runs past
+// the limit loses its end, on a character boundary.
+void move_name_to_comment(tree& node, const std::string& name) {
+  const std::string comment = node.has_comment() ? name + ' ' + std::string(node.comment()) : name;
+  node.set_comment(cut_on_character(comment, kMaxCommentLength));
 }
 
 }  // namespace
@@ -38,11 +59,15 @@ void strip_marker_from_children(tree& node, char c) {
   for (tree* child : node.children()) strip_marker(*child, c);
 }
 
-void tidy_text(tree& node) { keep_visible_except(node, '\0'); }
 
-void set_mark(tree& node, char c) {
+void set_mark(tree& node, char c, const BoardMarks& marks) {
+  std::string name;
+  for (char ch : node.board_text())
+    if (!is_run_character(ch, marks)) name += ch;
   node.text = {};
   node.text[0] = c;
+  if (name.size() <= kNameRoom) std::copy(name.begin(), name.end(), node.text.begin() + 1);
+  else move_name_to_comment(node, name);
 }
 
 bool shows_win(const BoardMarks& marks, const tree& node) { return shows(node, marks.win_for_mover(node)); }

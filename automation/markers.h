@@ -18,11 +18,13 @@ int times_shown(const tree& node, char c);
 bool add_marker_visibly(tree& node, char c);
 void strip_marker(tree& node, char c);
 void strip_marker_from_children(tree& node, char c);
-// Drops whatever hides behind the first zero byte.
-void tidy_text(tree& node);
 
-// A result is one character: setting it replaces the whole text.
-void set_mark(tree& node, char c);
+// A result is one character, the first of the text; it replaces the run's
+// own characters (results and the CurrentSearch and FinishSearch markers)
+// but never a name the user wrote there. A name of up to two bytes stays
+// after the mark, leaving room for a marker ("c预" for the name 预); a longer
+// one moves to the front of the comment's title.
+void set_mark(tree& node, char c, const BoardMarks& marks);
 
 bool shows_win(const BoardMarks& marks, const tree& node);
 bool shows_lose(const BoardMarks& marks, const tree& node);

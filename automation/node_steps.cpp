@@ -87,20 +87,16 @@ bool answer(RunContext& run, tree& node, Answer& a, bool& from_solver) {
 }
 
 void settle_win(RunContext& run, tree& node, Square m, bool from_solver, bool free_first) {
-  if (free_first && node.first_child) {
-    node.free_subtree();
-    run.freed_nodes = true;
-  }
+  if (free_first) run.free_subtree(node);
+  // The proof's positions are not the run's: it counts the node alone.
   if (from_solver && run.settings.AddWinBranchs) {
-    MarkTally tally;
     if (const tree* proof = run.solver.proof())
-      tally = copy_proof(*proof, node, run.facts.board(), run.marks);
+      copy_proof(*proof, node, run.facts.board(), run.marks);
     else
-      tally = add_vcf_line(run.solver.vcf_attacks(), node, run.facts.board(), run.marks);
-    run.count_marks(tally.wins, tally.losses);
+      add_vcf_line(run.solver.vcf_attacks(), node, run.facts.board(), run.marks);
   }
   run.set_result(node, run.marks.lose_for_mover(node));
-  if (tree* winner = node.add_child(m)) run.set_result(*winner, run.marks.win_for_mover(*winner));
+  if (tree* winner = node.add_child(m)) set_mark(*winner, run.marks.win_for_mover(*winner), run.marks);
 }
 
 bool is_asked(const RunContext& run, const tree& node) { return shows(node, run.marks.current_search); }
@@ -139,9 +135,12 @@ void move_first_search_to_front(RunContext& run, tree& node) {
 }
 
 void keep_only_winners(RunContext& run, tree& node) {
-  const std::uint16_t before = node.child_count;
+  const std::size_t before = count_nodes(node);
   delete_not_winning(node, run.marks);
-  if (node.child_count != before) run.freed_nodes = true;
+  const std::size_t after = count_nodes(node);
+  if (after == before) return;
+  run.deleted_nodes += before - after;
+  run.freed_nodes = true;
 }
 
 bool holds(const RunContext& run, const tree& child) { return reply_of(run, child) != Reply::Refuted; }

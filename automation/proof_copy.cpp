@@ -17,12 +17,12 @@ tree* add_marked(tree& parent, Square m, std::uint8_t result, Board& board, cons
   tree* node = parent.add_child(m);
   if (!node) return nullptr;
   if (foul) {
-    set_mark(*node, marks.black_foul);
+    set_mark(*node, marks.black_foul, marks);
   } else if (result == kResultWon) {
-    set_mark(*node, marks.win_for_mover(*node));
+    set_mark(*node, marks.win_for_mover(*node), marks);
     ++tally.wins;
   } else if (result == kResultLost) {
-    set_mark(*node, marks.lose_for_mover(*node));
+    set_mark(*node, marks.lose_for_mover(*node), marks);
     ++tally.losses;
   }
   return foul ? nullptr : node;

@@ -62,19 +62,25 @@ tree* RunContext::last_search_node() const {
 
 void RunContext::set_result(tree& node, char c) {
   const std::array<char, 4> before = node.text;
-  set_mark(node, c);
+  set_mark(node, c, marks);
   count_results(node, before);
 }
 
 void RunContext::count_results(const tree& node, const std::array<char, 4>& text_before) {
-  if (node.text[0] == text_before[0] || node.board_text().size() != 1) return;
-  if (shows_win(marks, node)) progress_.wins.fetch_add(1);
-  else if (shows_lose(marks, node)) progress_.losses.fetch_add(1);
+  const char c = node.text[0];
+  if (c == text_before[0]) return;
+  const bool black_moved = node.depth % 2 == 1;
+  const bool mover_wins = c == marks.win_for_mover(node);
+  if (!mover_wins && c != marks.lose_for_mover(node) && !(black_moved && c == marks.black_foul)) return;
+  const bool attacker_moved = (black_moved ? Black : White) == attacker;
+  (mover_wins == attacker_moved ? progress_.wins : progress_.losses).fetch_add(1);
 }
 
-void RunContext::count_marks(unsigned wins, unsigned losses) {
-  progress_.wins.fetch_add(wins);
-  progress_.losses.fetch_add(losses);
+void RunContext::free_subtree(tree& node) {
+  if (!node.first_child) return;
+  deleted_nodes += count_nodes(node);
+  node.free_subtree();
+  freed_nodes = true;
 }
 
 }  // namespace gorvane

@@ -38,10 +38,17 @@ class RunContext {
   void note_stop();
   tree* last_search_node() const;
 
-  // A result character written by the run.
+  // A result the run settled at a position it visited: counted as a
+  // position won or lost for the attacker.
   void set_result(tree& node, char c);
   void count_results(const tree& node, const std::array<char, 4>& text_before);
-  void count_marks(unsigned wins, unsigned losses);
+  // The side the run attacks for.
+  Color attacker = Black;
+
+  // Frees node's subtree, counting its nodes.
+  void free_subtree(tree& node);
+  // Nodes the run deleted; whether it freed any (a slim frees copies it has merged).
+  std::uint64_t deleted_nodes = 0;
   bool freed_nodes = false;
 
  private:

@@ -56,8 +56,7 @@ bool take_transposed_result(tree& node, const MOVESET& moves, const BoardMarks& 
   if (moves.empty()) return false;
   return walk(*node.root(), moves, false, [&](tree& other) {
     if (&other == &node || !shows_result(marks, other)) return false;
-    node.text = other.text;
-    tidy_text(node);
+    set_mark(node, shows_win(marks, other) ? marks.win_for_mover(other) : marks.lose_for_mover(other), marks);
     return true;
   });
 }
@@ -65,7 +64,7 @@ bool take_transposed_result(tree& node, const MOVESET& moves, const BoardMarks& 
 bool take_transposed_loss(tree& node, const MOVESET& moves, const BoardMarks& marks) {
   return walk(*node.root(), moves, true, [&](tree& other) {
     if (other.parent == &node || !shows_win(marks, other)) return false;
-    set_mark(node, marks.lose_for_mover(node));
+    set_mark(node, marks.lose_for_mover(node), marks);
     return true;
   });
 }

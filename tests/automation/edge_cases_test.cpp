@@ -41,7 +41,28 @@ const EdgeCase kCases[] = {
        EXPECT_EQ(k9->parent->board_text(), "c");
        EXPECT_EQ(k9->board_text(), "a");
        EXPECT_EQ(progress.solver_calls.load(), 1u);
-       EXPECT_GE(progress.wins.load(), 2u);
+       // One position proved: the proof's own positions are not counted.
+       EXPECT_EQ(progress.wins.load(), 1u);
+       EXPECT_EQ(progress.losses.load(), 0u);
+     }},
+    {"a result mark keeps a short name beside it", AutoCommand::AttackMove,
+     [](PositionState& p, Settings&) {
+       go_to(p, kBlackVcf);
+       p.current->set_text("\xD4\xA4");  // 预 in GBK
+     },
+     [](PositionState& p, const AutoProgress& progress) {
+       EXPECT_EQ(p.current->board_text(), "c\xD4\xA4");
+       EXPECT_EQ(progress.wins.load(), 1u);
+     }},
+    {"a longer name moves to the front of the comment's title", AutoCommand::AttackMove,
+     [](PositionState& p, Settings&) {
+       go_to(p, kBlackVcf);
+       p.current->set_text("\xD6\xB1\xD6\xB9");  // 直止
+       p.current->set_comment("title\x08body");
+     },
+     [](PositionState& p, const AutoProgress&) {
+       EXPECT_EQ(p.current->board_text(), "c");
+       EXPECT_EQ(p.current->comment(), "\xD6\xB1\xD6\xB9 title\x08body");
      }},
     {"without a win nothing is added and no marker stays", AutoCommand::AttackMove,
      [](PositionState& p, Settings&) { go_to(p, kOpening); },
@@ -126,6 +147,23 @@ TEST(AutoEdgeCases, Table) {
     EXPECT_EQ(position.moves.count, depth);
     c.check(position, runner.run.progress());
   }
+}
+
+// A defender that wins frees the lines below its position; the summary says
+// how many nodes went, and counts the position lost for the attacker.
+TEST(AutoSummaries, ADefenderWinCountsAsALossAndTellsTheNodesDeleted) {
+  Settings settings = test::quick_settings();
+  PositionState position;
+  go_to(position, kBlackVcf + " a1 a2");
+  go_to(position, kBlackVcf + " o15");
+  go_to(position, kBlackVcf);
+  test::Runner runner(settings);
+  const AutoSummary summary = runner.go(AutoCommand::DefendMove, position);
+  EXPECT_EQ(summary.attacker, White);
+  EXPECT_EQ(summary.won, 0u);
+  EXPECT_EQ(summary.lost, 1u);
+  EXPECT_EQ(summary.deleted_nodes, 3u);
+  EXPECT_EQ(result_sentence(summary), "0 positions proved won for White, 1 lost; 3 nodes deleted");
 }
 
 // A stop at an attacker deep in SolveAttack ends that attacker (stop

@@ -40,8 +40,9 @@ TEST(AutoProgressFigures, FollowTheRun) {
   EXPECT_EQ(p.positions.load(), 1u);
   EXPECT_EQ(p.solver_calls.load(), 1u);
   EXPECT_GT(p.solver_nodes.load(), 0u);
-  EXPECT_EQ(p.wins.load(), 2u);    // j10 and k9
-  EXPECT_EQ(p.losses.load(), 2u);  // the start and i9
+  // The start position, won for Black; the proof's positions are not the run's.
+  EXPECT_EQ(p.wins.load(), 1u);
+  EXPECT_EQ(p.losses.load(), 0u);
   EXPECT_GE(p.elapsed_ms.load(), 0);
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(lines.front().empty()) << "the line is counted from the start node";
