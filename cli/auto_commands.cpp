@@ -18,6 +18,7 @@
 #include "cli/commands.h"
 #include "engine/notation.h"
 #include "library/library_file.h"
+#include "library/library_lock.h"
 #include "search/gvvc3.h"
 
 namespace gorvane::cli {
@@ -49,8 +50,8 @@ std::string command_labels() {
 // Opens the library at the node MOVES reaches. Only a .lib file keeps the
 // board texts and markers a run writes; the line must be in the library, so
 // that a mistyped move cannot start a long run somewhere unintended.
-bool open_at(const fs::path& path, const std::vector<std::string>& words, PositionState& position,
-             LibraryFile& file, std::string& error) {
+bool open_at(const fs::path& path, const std::vector<std::string>& words, const ReadOptions& options,
+             PositionState& position, LibraryFile& file, std::string& error) {
   if (record_kind(path) != RecordKind::Library) {
     error = "not a .lib library: " + path.string();
     return false;
@@ -63,7 +64,10 @@ bool open_at(const fs::path& path, const std::vector<std::string>& words, Positi
     return false;
   }
   ReadReport report;
-  if (!open_file(position, file, path, report, error)) return false;
+  if (!open_file(position, file, path, report, error, options)) {
+    error = with_force_hint(error, report);
+    return false;
+  }
   for (const std::string& problem : report.problems)
     std::cerr << "gorvane-cli: warning: " << path.string() << ": " << problem << '\n';
   // The reader takes what it can from any file; one it found no move in is no
@@ -101,17 +105,34 @@ std::string option_error(const AutoArgs& args, std::optional<Shard>& shard) {
 
 // A shard's share is fixed by the start node's children in the library; its
 // state lives in its own file, from which a shard that was stopped goes on.
-bool open_target(const AutoArgs& args, AutoCommand command, const Settings& settings,
+bool open_target(const AutoArgs& args, AutoCommand command, const Settings& settings, const ReadOptions& options,
                  const std::optional<Shard>& shard, Target& target, std::string& error) {
-  if (!open_at(args.library, args.moves, target.position, target.file, error)) return false;
+  if (!open_at(args.library, args.moves, options, target.position, target.file, error)) return false;
   if (!shard) return true;
   error = shard_refusal(command, *target.position.current, settings);
   if (!error.empty()) return false;
   std::vector<Square> others = other_shards_children(*target.position.current, *shard);
   std::error_code ec;
-  if (fs::exists(args.out, ec) && !open_at(args.out, args.moves, target.position, target.file, error)) return false;
+  if (fs::exists(args.out, ec) && !open_at(args.out, args.moves, options, target.position, target.file, error))
+    return false;
   target.shard.emplace(*target.position.current, std::move(others), BoardMarks::from(settings));
   return true;
+}
+
+// The file the run writes: a shard's own, else the library.
+fs::path written_file(const AutoArgs& args) { return args.shard.empty() ? fs::path(args.library) : fs::path(args.out); }
+
+// The run holds the lock of the file it writes from before it reads it to
+// its end. Taking it makes a file beside that one, so a folder that takes
+// no file, where the run's results could not be saved, is told at once.
+bool lock_target(const AutoArgs& args, LibraryLock& lock, std::string& error) {
+  switch (lock.acquire(written_file(args), error)) {
+    case LibraryLock::Result::Taken: return true;
+    case LibraryLock::Result::Busy: return false;
+    case LibraryLock::Result::Unavailable: break;
+  }
+  error += "; the run's results could not be saved there";
+  return false;
 }
 
 bool save_target(Target& target, const AutoArgs& args, std::string& error) {
@@ -124,7 +145,19 @@ struct RunResult {
   double seconds = 0;
   bool saved = false;
   std::string save_error;
+  fs::path fallback;  // where the library went when it could not be saved in place
 };
+
+// A final save that failed: the library is kept elsewhere, and both are told.
+void keep_unsaved(Target& target, const AutoArgs& args, RunResult& result) {
+  std::cerr << "gorvane-cli: " << result.save_error << '\n';
+  std::string error;
+  result.fallback = save_fallback(target.position, written_file(args), error);
+  if (result.fallback.empty())
+    std::cerr << "gorvane-cli: the run's library could not be kept anywhere: " << error << '\n';
+  else
+    std::cerr << "gorvane-cli: the run's library was saved to " << result.fallback.string() << " instead\n";
+}
 
 // Runs the command with the periodic saves and the final one, Ctrl-C
 // stopping the run rather than the process until the library is saved.
@@ -144,6 +177,7 @@ RunResult run_and_save(AutoRun& run, AutoCommand command, Target& target, const 
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   if (target.shard && result.summary.complete) target.shard->mark_searched_children_finished();
   result.saved = save_target(target, args, result.save_error);
+  if (!result.saved) keep_unsaved(target, args, result);
   return result;
 }
 
@@ -153,11 +187,15 @@ void print_summary(const AutoArgs& args, AutoCommand command, const AutoProgress
                               {"positions", progress.positions.load()},
                               {"solver_calls", progress.solver_calls.load()},
                               {"nodes", progress.solver_nodes.load()},
-                              {"wins", progress.wins.load()},
-                              {"losses", progress.losses.load()},
+                              {"attacker", result.summary.attacker == Black ? "Black" : "White"},
+                              {"wins", result.summary.won},
+                              {"losses", result.summary.lost},
+                              {"deleted_nodes", result.summary.deleted_nodes},
+                              {"result", result_sentence(result.summary)},
                               {"seconds", result.seconds},
                               {"complete", result.summary.complete}};
   if (!args.shard.empty()) json["shard"] = args.shard;
+  if (!result.saved) json["saved_to"] = result.fallback.string();
   if (args.json) {
     std::cout << json.dump() << '\n';
     return;
@@ -173,14 +211,17 @@ int run_auto(const Context& context, const AutoArgs& args) {
   Settings settings;
   std::optional<Shard> shard;
   if (!context.settings(settings, error) || !(error = option_error(args, shard)).empty()) return fail(error);
+  LibraryLock lock;
   Target target;
-  if (!open_target(args, *command, settings, shard, target, error)) return fail(error);
+  if (!lock_target(args, lock, error) ||
+      !open_target(args, *command, settings, context.read_options(), shard, target, error))
+    return fail(error);
 
   auto solver = std::make_unique<GVVC3>(settings);
   AutoRun run(settings, *solver);
   const RunResult result = run_and_save(run, *command, target, args, settings);
-  if (!result.saved) return fail(result.save_error);
   print_summary(args, *command, run.progress(), result);
+  if (!result.saved) return kExitNotSaved;
   if (!result.summary.error.empty()) return fail("the run ended early: " + result.summary.error);
   return result.summary.complete ? kExitOk : kExitInterrupted;
 }

@@ -70,13 +70,17 @@ class CommandLineHost final : public clients::AutoPlayHost {
   bool busy_ = false;
 };
 
-bool load_library(const AutoplayArgs& args, PositionState& position, LibraryFile& file, std::string& error) {
+bool load_library(const AutoplayArgs& args, const ReadOptions& options, PositionState& position, LibraryFile& file,
+                  std::string& error) {
   if (args.library.empty()) {
     if (args.save) error = "--save needs --library";
     return !args.save;
   }
   ReadReport report;
-  if (!open_file(position, file, args.library, report, error)) return false;
+  if (!open_file(position, file, args.library, report, error, options)) {
+    error = with_force_hint(error, report);
+    return false;
+  }
   for (const std::string& problem : report.problems)
     std::cerr << "gorvane-cli: warning: " << args.library << ": " << problem << '\n';
   position.first_move();
@@ -110,7 +114,7 @@ int run_autoplay(const Context& context, const AutoplayArgs& args) {
 
   PositionState position;
   LibraryFile file;
-  if (!load_library(args, position, file, error)) return fail(error);
+  if (!load_library(args, context.read_options(), position, file, error)) return fail(error);
 
   std::unique_ptr<clients::Desktop> desktop = clients::open_x11_desktop(error);
   if (!desktop) {

@@ -10,6 +10,7 @@
 
 #include "engine/settings.h"
 #include "library/code_page.h"
+#include "library/library_file.h"
 
 namespace gorvane::cli {
 
@@ -18,9 +19,14 @@ using Command = std::function<int()>;
 // Exit codes shared by every command.
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
+// A library could not be saved in place (it was kept elsewhere, as said).
+constexpr int kExitNotSaved = 1;
 
 // Prints "gorvane-cli: <message>" to standard error and returns kExitBadInput.
 int fail(const std::string& message);
+
+// A read error, with how to read a file refused for its header anyway.
+std::string with_force_hint(const std::string& error, const ReadReport& report);
 
 // Number checks whose refusal says what is wanted (CLI11's own print the
 // limits of a double in full).
@@ -33,6 +39,9 @@ CLI::Validator more_than_zero();
 struct Context {
   std::string settings_file;
   std::vector<std::string> overrides;
+  bool force = false;  // read .lib files without the library header
+
+  ReadOptions read_options() const { return {force}; }
 
   std::filesystem::path settings_path() const {
     return settings_file.empty() ? default_settings_path() : std::filesystem::path(settings_file);

@@ -17,6 +17,7 @@
 #include "library/find.h"
 #include "library/found_files.h"
 #include "library/library_file.h"
+#include "library/library_lock.h"
 #include "library/slim.h"
 
 namespace gorvane::cli {
@@ -35,7 +36,7 @@ bool open_at(const LibraryArgs& args, const Context& context, PositionState& pos
     error = "--at " + args.at + ": " + line.error;
     return false;
   }
-  if (!read_records({args.library}, position, context.code_page(), error)) return false;
+  if (!read_records({args.library}, position, context.code_page(), error, context.read_options())) return false;
   return follow_line(position, line.moves, args.library, error);
 }
 
@@ -272,6 +273,9 @@ int run_edit(const EditArgs& args, const Context& context) {
   PositionState position;
   Settings settings;
   std::string error;
+  // Held from the read to the save, so that no other writer's changes go between.
+  LibraryLock lock;
+  if (lock.acquire(args.where.library, error) == LibraryLock::Result::Busy) return fail(error);
   if (!context.settings(settings, error) || !open_at(args.where, context, position, error)) return fail(error);
   const CodePage page = library_page(position, context);
   Edited done;
@@ -309,7 +313,7 @@ void add_edit_commands(CLI::App& app, const Context& context, Command& run) {
   auto edit = std::make_shared<EditArgs>();
   auto* e = app.add_subcommand(
       "edit",
-      "Edit a library at a node and save it (the old file is kept as NAME.bak000):\n"
+      "Edit a library at a node and save it (the old file is kept as the next backup NAME.bakNNN):\n"
       "  delete-...                      the delete commands: board-text, comment, illegal-moves,\n"
       "                                  unmarked-moves, far-moves (each also as delete-all-...),\n"
       "                                  deep-branches, small-branches, lost-branches\n"

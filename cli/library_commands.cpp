@@ -28,7 +28,7 @@ struct LibArgs {
 int run_info(const LibArgs& args, const Context& context) {
   PositionState position;
   std::string error;
-  if (!read_records(args.files(), position, context.code_page(), error)) return fail(error);
+  if (!read_records(args.files(), position, context.code_page(), error, context.read_options())) return fail(error);
   const TreeStats s = tree_stats(position.root());
   const std::pair<const char*, std::size_t> rows[] = {
       {"nodes", s.nodes},       {"leaves", s.leaves},           {"deepest", std::size_t(s.deepest)},
@@ -53,7 +53,7 @@ int run_dump(const LibArgs& args, const Context& context) {
   if (!args.code_page.empty() && !(named = CodePage::named(args.code_page, error))) return fail(error);
   const CodePage code_page = named ? *named : context.code_page();
   PositionState position;
-  if (!read_records(args.files(), position, code_page, error)) return fail(error);
+  if (!read_records(args.files(), position, code_page, error, context.read_options())) return fail(error);
   if (args.raw) std::cout << dump_tree(position.root());
   else std::cout << dump_tree(position.root(), named ? *named : detect_code_page(position.root(), code_page));
   return kExitOk;
@@ -63,7 +63,8 @@ int run_dump(const LibArgs& args, const Context& context) {
 int run_write(const LibArgs& args, const Context& context) {
   PositionState position;
   std::string error;
-  if (!read_records(args.files(), position, context.code_page(), error) || !write_records(position, args.output, error))
+  if (!read_records(args.files(), position, context.code_page(), error, context.read_options()) ||
+      !write_records(position, args.output, error))
     return fail(error);
   return kExitOk;
 }

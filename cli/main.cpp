@@ -6,6 +6,10 @@
 
 namespace gorvane::cli {
 
+std::string with_force_hint(const std::string& error, const ReadReport& report) {
+  return report.not_a_library ? error + "; --force reads it anyway" : error;
+}
+
 int fail(const std::string& message) {
   std::cerr << "gorvane-cli: " << message << '\n';
   return kExitBadInput;
@@ -68,6 +72,8 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   app.add_option("--set", context.overrides, "Override one setting for this run (repeatable)")
       ->type_name("NAME=VALUE");
+  app.add_flag("--force", context.force,
+               "Read .lib files that do not start with the RenLib header as libraries all the same");
 
   Command run;
   add_rules_commands(app, run);

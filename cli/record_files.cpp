@@ -3,19 +3,23 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/commands.h"
 #include "engine/notation.h"
 #include "library/library_file.h"
 
 namespace gorvane::cli {
 
 bool read_records(const std::vector<std::string>& paths, PositionState& position, const CodePage& code_page,
-                  std::string& error) {
+                  std::string& error, const ReadOptions& options) {
   std::optional<CodePage> library_page;
   for (const std::string& path : paths) {
     ReadReport report;
-    const bool read = library_page ? merge_file(position, path, *library_page, code_page, report, error)
-                                   : merge_file(position, path, report, error);
-    if (!read) return false;
+    const bool read = library_page ? merge_file(position, path, *library_page, code_page, report, error, options)
+                                   : merge_file(position, path, report, error, options);
+    if (!read) {
+      error = with_force_hint(error, report);
+      return false;
+    }
     if (!library_page) library_page = detect_code_page(position.root(), code_page);
     for (const std::string& problem : report.problems)
       std::cerr << "gorvane-cli: warning: " << path << ": " << problem << '\n';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/code_page.h"
+#include "library/library_file.h"
 #include "library/position.h"
 
 namespace gorvane::cli {
@@ -16,7 +17,7 @@ namespace gorvane::cli {
 // reader went past is printed as a warning on standard error; false with a
 // message when a file cannot be read at all.
 bool read_records(const std::vector<std::string>& paths, PositionState& position, const CodePage& code_page,
-                  std::string& error);
+                  std::string& error, const ReadOptions& options = {});
 
 // Follows the line from the position's current node, each move a child
 // already in the library; false with a message naming library otherwise.

@@ -15,9 +15,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from opening_library import write_library  # noqa: E402
 
 CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "gorvane-cli"
+SHARED = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../../../shared")
+NOT_SAVED = 1
 # Settings every shard needs (see gorvane-cli auto --shard).
 SHARDABLE = ["--set", "UsingSPResult=0", "--set", "AutoLibNumLoops=1"]
 INTERRUPTED = 130
+
+
+# Another program holding a library's lock as Gorvane does: flock, then its process id.
+HOLD_LOCK = """
+import fcntl, os, sys, time
+f = open(sys.argv[1], "a+")
+fcntl.flock(f, fcntl.LOCK_EX)
+f.truncate(0)
+f.write(str(os.getpid()))
+f.flush()
+print("locked", flush=True)
+time.sleep(60)
+"""
 
 
 def dump_nodes(dump):
@@ -104,8 +119,68 @@ class Runs(Workspace):
         out = self.run_cli("auto", "ScanAttack", self.lib, "--moves", "h8,i9", "--nodes", "3000")
         self.assertEqual(out.returncode, 0, out.stderr)
         names = [line.split()[0] for line in out.stdout.splitlines()]
-        self.assertEqual(names, ["command", "positions", "solver_calls", "nodes", "wins", "losses", "seconds",
-                                 "complete"])
+        self.assertEqual(names, ["command", "positions", "solver_calls", "nodes", "attacker", "wins", "losses",
+                                 "deleted_nodes", "result", "seconds", "complete"])
+
+    def test_results_count_positions_for_the_attacker_and_keep_the_names(self):
+        corpus = os.path.join(SHARED, "corpus", "shuxingge_opening_guide.lib")
+        if not os.path.exists(corpus):
+            self.skipTest(corpus + " is absent")
+        with open(corpus, "rb") as f, open(self.lib, "wb") as g:
+            g.write(f.read())
+        summary = self.auto("AttackMove", self.lib, "--moves", "h8 h9 h10 h11", "--nodes", "200000")
+        self.assertEqual((summary["attacker"], summary["wins"], summary["losses"]), ("Black", 1, 0))
+        self.assertEqual(summary["result"], "1 position proved won for Black, 0 lost")
+        # The opening's name stays beside White's lose mark.
+        self.assertEqual(dump_line(self.dump(self.lib), "h8 h9 h10 h11").split(" comment=")[0].strip(),
+                         'h11 text="c预"')
+
+    def test_a_save_that_fails_keeps_the_run_elsewhere(self):
+        with open(self.lib, "rb") as f:
+            before = f.read()
+        os.mkdir(self.path("game.bak999"))  # the next backup cannot be written, so neither is the library
+        out = self.run_cli("auto", "AttackMove", self.lib, "--json", "--moves", "h8 i9 i8 j9 g8 f8",
+                           "--nodes", "200000")
+        self.assertEqual(out.returncode, NOT_SAVED, out.stderr)
+        summary = json.loads(out.stdout)
+        self.assertGreaterEqual(summary["wins"], 1)
+        kept = summary["saved_to"]
+        self.assertEqual(os.path.dirname(kept), self.dir.name)
+        self.assertRegex(os.path.basename(kept), r"^game\.unsaved-\d{8}-\d{6}\.lib$")
+        self.assertIn("saved to " + kept, out.stderr)
+        self.assertRegex(self.dump(kept), r'\n {10}f8 text="c"\n {12}h9 text="a"\n')
+        with open(self.lib, "rb") as f:
+            self.assertEqual(f.read(), before)
+
+    def test_a_folder_that_takes_no_file_is_told_before_the_run(self):
+        if os.geteuid() == 0:
+            self.skipTest("root writes into read-only folders")
+        os.chmod(self.dir.name, 0o555)
+        try:
+            out = self.run_cli("auto", "SolveAttack", self.lib, "--moves", "h8")
+        finally:
+            os.chmod(self.dir.name, 0o755)
+        self.assertEqual(out.returncode, 2)
+        self.assertIn("cannot make a file beside " + self.lib, out.stderr)
+        self.assertEqual(out.stdout, "")
+
+    def test_one_writer_at_a_time(self):
+        holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.realpath(self.lib) + ".lock"], stdout=subprocess.PIPE,
+                                  text=True)
+        try:
+            self.assertEqual(holder.stdout.readline(), "locked\n")
+            for args in (["auto", "AttackMove", self.lib, "--moves", "h8"], ["edit", "mark", self.lib]):
+                out = self.run_cli(*args)
+                self.assertEqual(out.returncode, 2, args)
+                self.assertEqual(out.stderr.strip(), f"gorvane-cli: {self.lib} is being changed by another "
+                                                     f"Gorvane: pid {holder.pid}")
+        finally:
+            holder.kill()
+            holder.wait()
+            holder.stdout.close()
+        # The holder's lock went with it; its file is taken over and removed.
+        self.assertEqual(self.run_cli("edit", "mark", self.lib).returncode, 0)
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["game.bak000", "game.lib"])
 
     def test_bad_input_is_one_line_and_changes_nothing(self):
         with open(self.lib, "rb") as f:

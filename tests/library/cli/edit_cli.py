@@ -178,6 +178,38 @@ class Edit(Files):
             self.assertEqual(self.read("game.bak000"), GAME, op)  # the file as it was
             os.remove(self.path("game.bak000"))
 
+    def test_later_runs_keep_the_original_in_the_first_backup(self):
+        results = []
+        for _ in range(2):
+            out = run("edit", "mark", self.lib, "--at", "h8")
+            self.assertEqual(out.returncode, 0, out.stderr)
+            results.append(self.read("game.lib"))
+        self.assertEqual(self.read("game.bak000"), GAME)
+        self.assertEqual(self.read("game.bak001"), results[0])
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["game.bak000", "game.bak001", "game.lib"])
+
+    def test_what_is_not_a_library_is_refused_and_never_changed(self):
+        files = {"picture.lib": b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0",
+                 "empty.lib": b"", "notes.lib": b"Opening notes: h8 i9 j10\n"}
+        for name, data in files.items():
+            self.write(name, data)
+        for name, data in files.items():
+            for args in (["edit", "mark", self.path(name)], ["auto", "AttackMove", self.path(name)],
+                         ["lib", "info", self.path(name)]):
+                out = run(*args)
+                self.assertEqual(out.returncode, 2, args)
+                self.assertIn(name + ": not a RenLib library", out.stderr.decode())
+                self.assertEqual(self.read(name), data)
+        self.assertEqual(sorted(os.listdir(self.dir.name)), sorted(["game.lib", *files]))
+
+    def test_force_reads_a_library_without_its_header(self):
+        self.write("bare.lib", GAME[len(HEADER):])
+        self.assertEqual(run("edit", "mark", self.path("bare.lib"), "--at", "h8 g7").returncode, 2)
+        out = run("edit", "mark", self.path("bare.lib"), "--at", "h8 g7", "--force")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(self.dump(self.path("bare.lib")), edited({"  g7": "  g7 [mark]"}))
+        self.assertEqual(self.read("bare.bak000"), GAME[len(HEADER):])
+
     def test_slim_merges_a_transposed_copy(self):
         self.write("game.lib", library(("h8", {}, [
             line("i9", "j10", "k11", last={"text": "a"}),
