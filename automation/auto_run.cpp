@@ -104,7 +104,8 @@ std::string result_sentence(const AutoSummary& summary) {
                      " proved won for " + (summary.attacker == Black ? "Black" : "White") + ", " +
                      std::to_string(summary.lost) + " lost";
   if (summary.deleted_nodes > 0)
-    text += "; " + std::to_string(summary.deleted_nodes) + (summary.deleted_nodes == 1 ? " node" : " nodes") + " deleted";
+    text += "; " + std::to_string(summary.deleted_nodes) + (summary.deleted_nodes == 1 ? " node" : " nodes") +
+            " deleted";
   return text;
 }
 

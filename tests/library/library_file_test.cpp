@@ -169,8 +169,8 @@ TEST_F(LibraryFileTest, WhatIsNotALibraryIsRefused) {
   } cases[] = {
       {"empty.lib", "", 0},
       {"tiny.lib", "\xFFRenLib", 0},
-      {"picture.lib", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91\x68\x36", 33),
-       0},
+      {"picture.lib",
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91\x68\x36", 33), 0},
       {"notes.lib", "Opening notes: h8 i9 j10, then the sword.\n", 0},
       {"headerless.lib", std::string("\x78\x00\x79\x40", 4), 2},
   };

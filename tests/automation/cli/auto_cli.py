@@ -165,8 +165,8 @@ class Runs(Workspace):
         self.assertEqual(out.stdout, "")
 
     def test_one_writer_at_a_time(self):
-        holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.realpath(self.lib) + ".lock"], stdout=subprocess.PIPE,
-                                  text=True)
+        holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.realpath(self.lib) + ".lock"],
+                                  stdout=subprocess.PIPE, text=True)
         try:
             self.assertEqual(holder.stdout.readline(), "locked\n")
             for args in (["auto", "AttackMove", self.lib, "--moves", "h8"], ["edit", "mark", self.lib]):
