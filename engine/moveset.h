@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/square.h"
@@ -42,7 +43,11 @@ struct MOVESET {
   const std::uint32_t* begin() const { return items.data(); }
   const std::uint32_t* end() const { return items.data() + count; }
 
-  void push(std::uint32_t item) { items[std::size_t(count++)] = item; }
+  // Producers keep their lists within the capacity; debug builds check.
+  void push(std::uint32_t item) {
+    assert(count < kCapacity);
+    items[std::size_t(count++)] = item;
+  }
   void pop() { --count; }
 
   bool contains(std::uint32_t x) const {
