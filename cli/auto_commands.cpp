@@ -238,10 +238,11 @@ void add_auto_commands(CLI::App& app, const Context& context, Command& run) {
       ->type_name("MOVES");
   a->add_option("--nodes", args->nodes, "Stop every solver request after this many nodes instead of its time "
                                         "limit, so that runs are reproducible")
-      ->type_name("N");
+      ->type_name("N")
+      ->check(number_in(1, 1e12));
   a->add_option("--save-every", args->save_every_minutes, "Save every this many minutes (default AutoSaveMinutes)")
       ->type_name("MIN")
-      ->check(at_least_zero());
+      ->check(number_in(0, 10'080, true));
   a->add_option("--shard", args->shard, "Run only shard I of N of the start node's children, into --out")
       ->type_name("I/N");
   a->add_option("--out", args->out, "The shard's library (continued from when it exists)")->type_name("FILE");

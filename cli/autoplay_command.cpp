@@ -181,13 +181,13 @@ void add_autoplay_command(CLI::App& app, const Context& context, Command& run) {
   a->add_option("--opening", args->opening, "blackstone: the opening moves put on the board at each new game")
       ->type_name("MOVES");
   a->add_option("--games", args->games, "Finished games after which to stop; 0 plays on (default 1)")
-      ->check(at_least_zero());
+      ->check(number_in(0, 1'000'000));
   a->add_option("--timeout", args->timeout_seconds, "Fail when the games are not finished in this many seconds")
-      ->type_name("SECONDS")->check(at_least_zero());
+      ->type_name("SECONDS")->check(number_in(0, 604'800));
   a->add_option("--window-timeout", args->window_timeout_seconds,
                 "Fail when the client's window is missing this many seconds (default 10)")
-      ->type_name("SECONDS")->check(more_than_zero());
-  a->add_option("--seed", args->seed, "Seed of the random choices");
+      ->type_name("SECONDS")->check(number_in(1, 86'400));
+  a->add_option("--seed", args->seed, "Seed of the random choices")->check(number_in(0, 4'294'967'295.0));
   a->add_flag("--verbose", args->verbose, "Print every step's move or reason for none");
   a->callback([&context, &run, args] { run = [&context, args] { return run_autoplay(context, *args); }; });
 }

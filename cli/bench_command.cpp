@@ -189,9 +189,11 @@ void add_bench_command(CLI::App& app, const Context& context, Command& run) {
       ->delimiter(',');
   b->add_option("--mode", args->mode, "The best-move searches' mode: solve (win only, the default) or bm")
       ->check(CLI::IsMember({"solve", "bm"}));
-  b->add_option("--time", args->seconds, "Seconds for each best-move search (default 10)")->check(more_than_zero());
+  b->add_option("--time", args->seconds, "Seconds for each best-move search (default 10)")
+      ->check(number_in(0.001, 3600, true));
   b->add_option("--nodes", args->nodes, "Nodes for each best-move search instead of its time, so that every machine "
-                                        "solves the same positions");
+                                        "solves the same positions")
+      ->check(number_in(1, 1e12));
   b->add_flag("--verbose", args->verbose, "One line for each position");
   b->add_flag("--json", args->json, "Print JSON");
   b->callback([args, &context, &run] { run = [args, &context] { return run_bench(context, *args); }; });

@@ -28,10 +28,10 @@ int fail(const std::string& message);
 // A read error, with how to read a file refused for its header anyway.
 std::string with_force_hint(const std::string& error, const ReadReport& report);
 
-// Number checks whose refusal says what is wanted (CLI11's own print the
-// limits of a double in full).
-CLI::Validator at_least_zero();
-CLI::Validator more_than_zero();
+// A number option's range, both ends included: finite, and whole unless
+// fractions are allowed. Its refusal names the range ("--nodes: wants a
+// whole number from 1 to 1000000000000, not -1") before any work is done.
+CLI::Validator number_in(double min, double max, bool fractions = false);
 
 // What every command shares: the settings file, from --settings, else
 // $GORVANE_SETTINGS, else the user's configuration directory, and the
@@ -43,11 +43,16 @@ struct Context {
 
   ReadOptions read_options() const { return {force}; }
 
+  bool apply_overrides(Settings& settings, std::string& error) const;
+
   std::filesystem::path settings_path() const {
     return settings_file.empty() ? default_settings_path() : std::filesystem::path(settings_file);
   }
   // The settings of this run; false with a message on a bad override.
   bool settings(Settings& settings, std::string& error) const;
+  // False with a message when a --set names no setting or a value out of
+  // its range; checked for every command before it starts.
+  bool check_overrides(std::string& error) const;
   // The CodePage setting of this run; GB18030, with a warning, when it
   // names none.
   CodePage code_page() const;

@@ -300,7 +300,8 @@ void add_edit_commands(CLI::App& app, const Context& context, Command& run) {
   f->add_option("kind", find->kind, "What to find")->required()->check(CLI::IsMember(kFindKinds));
   add_library_args(*f, find->where, "Library (or other record file) to search");
   f->add_option("--number", find->query.move_number,
-                "move-number: the move number to find; 0 the moves off the board, 256 (default) the ends of lines");
+                "move-number: the move number to find; 0 the moves off the board, 256 (default) the ends of lines")
+      ->check(number_in(0, 256));
   f->add_option("--text", find->query.text, "text: the text to find (default: none)");
   f->add_flag("--comment", find->query.in_comment, "text: search the comments instead of the board texts");
   f->add_flag("--json", find->json, "Print JSON");

@@ -1,6 +1,8 @@
 // gorvane-cli: the command-line front end of the Renju workbench.
 
+#include <cmath>
 #include <iostream>
+#include <sstream>
 
 #include "cli/commands.h"
 
@@ -17,34 +19,51 @@ int fail(const std::string& message) {
 
 namespace {
 
-CLI::Validator number_check(bool zero_allowed) {
-  return CLI::Validator(
-      [zero_allowed](std::string& text) -> std::string {
-        double value = 0;
-        if (CLI::detail::lexical_cast(text, value) && (zero_allowed ? value >= 0 : value > 0)) return {};
-        return (zero_allowed ? "wants a number of 0 or more, not " : "wants a number above 0, not ") + text;
-      },
-      zero_allowed ? "NUMBER >= 0" : "NUMBER > 0");
+// A bound as typed: whole numbers without a decimal point.
+std::string bound_text(double bound) {
+  std::ostringstream text;
+  if (bound == std::floor(bound) && std::fabs(bound) < 1e18) text << std::int64_t(bound);
+  else text << bound;
+  return text.str();
 }
 
 }  // namespace
 
-CLI::Validator at_least_zero() { return number_check(true); }
-CLI::Validator more_than_zero() { return number_check(false); }
+CLI::Validator number_in(double min, double max, bool fractions) {
+  const std::string range = bound_text(min) + " to " + bound_text(max);
+  return CLI::Validator(
+      [min, max, fractions, range](std::string& text) -> std::string {
+        double value = 0;
+        const bool number = CLI::detail::lexical_cast(text, value) && std::isfinite(value);
+        if (number && value >= min && value <= max && (fractions || value == std::floor(value))) return {};
+        return std::string(fractions ? "wants a number from " : "wants a whole number from ") + range + ", not " + text;
+      },
+      "NUMBER in " + range);
+}
+
+bool Context::apply_overrides(Settings& settings, std::string& error) const {
+  for (const std::string& assignment : overrides) {
+    const auto equals = assignment.find('=');
+    std::string why = "not a setting name and value (Name=Value)";
+    if (equals == std::string::npos ||
+        !assign_setting(settings, assignment.substr(0, equals), assignment.substr(equals + 1), why)) {
+      error = "--set " + assignment + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Context::check_overrides(std::string& error) const {
+  Settings scratch;
+  return apply_overrides(scratch, error);
+}
 
 bool Context::settings(Settings& settings, std::string& error) const {
   std::vector<std::string> problems;
   settings = load_settings(settings_path(), problems);
   for (const std::string& problem : problems) std::cerr << "gorvane-cli: settings: " << problem << '\n';
-  for (const std::string& assignment : overrides) {
-    const auto equals = assignment.find('=');
-    const std::string name = assignment.substr(0, equals);
-    if (equals == std::string::npos || !assign_setting(settings, name, assignment.substr(equals + 1))) {
-      error = "--set " + assignment + ": not a setting name and value (Name=Value)";
-      return false;
-    }
-  }
-  return true;
+  return apply_overrides(settings, error);
 }
 
 CodePage Context::code_page() const {
@@ -88,6 +107,8 @@ int main(int argc, char** argv) {
   add_pbrain_command(app, context, run);
   add_autoplay_command(app, context, run);
 
+  // A refused option is one line, saying which and why.
+  app.failure_message([](const CLI::App*, const CLI::Error& e) { return "gorvane-cli: " + std::string(e.what()) + "\n"; });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -97,5 +118,6 @@ int main(int argc, char** argv) {
     std::cout << app.help();
     return kExitOk;
   }
+  if (std::string error; !context.check_overrides(error)) return fail(error);
   return run();
 }

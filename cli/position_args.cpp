@@ -1,5 +1,7 @@
 #include "cli/position_args.h"
 
+#include <optional>
+
 #include "engine/notation.h"
 
 namespace gorvane::cli {
@@ -11,15 +13,15 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
-// A stone's own codes describe the line it stands in, so a five on the
-// board shows as class five at one of its stones.
-bool has_five(const Board& board) {
+// The colour of a five on the board, if any. A stone's own codes describe
+// the line it stands in, so a five shows as class five at one of its stones.
+std::optional<Color> five_on(const Board& board) {
   for (int p = 0; p < 256; ++p) {
     const Cell cell = board.cell(p);
     if (!on_board(p) || (cell != BlackStone && cell != WhiteStone)) continue;
-    if (board.summary(Square(p), Color(cell)).has(kFive)) return true;
+    if (board.summary(Square(p), Color(cell)).has(kFive)) return Color(cell);
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -74,13 +76,19 @@ bool build_position(const PositionArgs& args, Position& position, std::string& e
     position.stones = black.moves;
     position.stones.insert(position.stones.end(), white.moves.begin(), white.moves.end());
     position.to_move = black.moves.size() <= white.moves.size() ? Black : White;
-    if (has_five(position.board)) {
+    if (five_on(position.board)) {
       error = "the diagram already holds a five";
       return false;
     }
   }
   if (!args.side.empty() && !parse_side(args.side, position.to_move, error)) return false;
   return true;
+}
+
+bool check_not_over(const Position& position, std::string& error) {
+  const auto five = five_on(position.board);
+  if (five) error = std::string("the game is over: ") + (*five == Black ? "black" : "white") + " has five";
+  return !five;
 }
 
 bool parse_square_arg(const std::string& text, Square& sq, std::string& error) {

@@ -31,6 +31,10 @@ struct Position {
 // conflict when the input is not a position.
 bool build_position(const PositionArgs& args, Position& position, std::string& error);
 
+// False with "the game is over: black has five" (or white) when the
+// position holds a five: there is nothing left to search.
+bool check_not_over(const Position& position, std::string& error);
+
 // The square named by the argument, or false with a message.
 bool parse_square_arg(const std::string& text, Square& sq, std::string& error);
 

@@ -34,7 +34,8 @@ int run_vcf(const Context& context, const VcfArgs& args) {
   Settings settings;
   Position pos;
   std::string error;
-  if (!context.settings(settings, error) || !build_position(args.position, pos, error)) return fail(error);
+  if (!context.settings(settings, error) || !build_position(args.position, pos, error) || !check_not_over(pos, error))
+    return fail(error);
 
   VcfSearch search(settings);
   const std::int64_t time_ms = args.time_ms >= 0 ? args.time_ms : settings.VCFSolveMilliseconds;
@@ -100,9 +101,9 @@ void add_search_commands(CLI::App& app, const Context& context, Command& run) {
   auto* v = app.add_subcommand("vcf", "Whether the side has a VCF (a win by fours) and its reduced line");
   v->add_option("moves", vcf->position.moves, "The game so far, Black first");
   vcf->position.add_options(*v, true);
-  v->add_option("--depth", vcf->depth, "Deepest ply searched")->check(CLI::Range(0, VcfSearch::kMaxPlies - 1));
+  v->add_option("--depth", vcf->depth, "Deepest ply searched")->check(number_in(0, VcfSearch::kMaxPlies - 1));
   v->add_option("--time-ms", vcf->time_ms, "Time budget in milliseconds (default VCFSolveMilliseconds; 0: none)")
-      ->check(CLI::Range(std::int64_t{0}, std::int64_t{24 * 3600 * 1000}));
+      ->check(number_in(0, 86'400'000));
   v->add_flag("--json", vcf->json, "Print JSON");
   v->callback([vcf, &context, &run] { run = [vcf, &context] { return run_vcf(context, *vcf); }; });
 

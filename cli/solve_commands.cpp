@@ -109,7 +109,8 @@ int run_solve(const Context& context, const SolveArgs& args) {
   Settings settings;
   Position pos;
   std::string error;
-  if (!context.settings(settings, error) || !build_position(args.position, pos, error)) return fail(error);
+  if (!context.settings(settings, error) || !build_position(args.position, pos, error) || !check_not_over(pos, error))
+    return fail(error);
   const int mode = kModes.at(args.mode);
   if (args.seconds >= 0 && mode >= kModeEvalMover) settings.VC2SecondTime = int(args.seconds + 0.999);
   auto solver = std::make_unique<GVVC3>(settings);
@@ -177,7 +178,8 @@ int run_collect(const Context& context, const CollectArgs& args) {
   Settings settings;
   Position pos;
   std::string error;
-  if (!context.settings(settings, error) || !build_position(args.position, pos, error)) return fail(error);
+  if (!context.settings(settings, error) || !build_position(args.position, pos, error) || !check_not_over(pos, error))
+    return fail(error);
   auto solver = std::make_unique<GVVC3>(settings);
   MOVESET out;
   int code;
@@ -203,7 +205,8 @@ int run_test_best(const Context& context, const TestBestArgs& args) {
   Settings settings;
   Position pos;
   std::string error;
-  if (!context.settings(settings, error) || !build_position(args.position, pos, error)) return fail(error);
+  if (!context.settings(settings, error) || !build_position(args.position, pos, error) || !check_not_over(pos, error))
+    return fail(error);
   auto solver = std::make_unique<GVVC3>(settings);
   MOVESET out;
   int move;
@@ -237,7 +240,8 @@ void add_solve_commands(CLI::App& app, const Context& context, Command& run) {
   std::vector<std::string> modes;
   for (const auto& [name, value] : kModes) modes.push_back(name);
   s->add_option("--mode", solve->mode, "solve, win, bm, eval3, eval4 or eval5")->check(CLI::IsMember(modes));
-  s->add_option("--time", solve->seconds, "Time limit in seconds (default VC3SolveTime)")->check(at_least_zero());
+  s->add_option("--time", solve->seconds, "Time limit in seconds (default VC3SolveTime)")
+      ->check(number_in(0, 86'400, true));
   s->add_option("--exclude", solve->exclude, "Root moves not to choose: SQ,SQ,...");
   s->add_flag("--json", solve->json, "Print JSON");
   s->callback([solve, &context, &run] { run = [solve, &context] { return run_solve(context, *solve); }; });

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -103,6 +104,22 @@ const SettingField* find_field(std::string_view stored_name) {
     return same_name(field.name, stored_name);
   });
   return it == kSettingFields.end() ? nullptr : it;
+}
+
+const SettingRange* find_range(std::string_view stored_name) {
+  const auto* it = std::ranges::find_if(kSettingRanges, [&](const SettingRange& range) {
+    return same_name(range.name, stored_name);
+  });
+  return it == kSettingRanges.end() ? nullptr : it;
+}
+
+// The range of a dword setting; every one has an entry, and one left out would take any value
+// of its type.
+SettingRange ranged(const SettingField& field) {
+  if (const SettingRange* range = find_range(field.name)) return *range;
+  const bool colour = std::holds_alternative<std::uint32_t Settings::*>(field.member);
+  return {field.name, colour ? 0 : std::numeric_limits<std::int32_t>::min(),
+          colour ? std::numeric_limits<std::uint32_t>::max() : std::numeric_limits<std::int32_t>::max()};
 }
 
 const SettingField* find_field_by_user_name(std::string_view name) {
@@ -233,18 +250,47 @@ bool load_value(char& board_text, const StoredValue& value) {
   return true;
 }
 
+std::string range_text(const SettingRange& range) {
+  return "from " + std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
 template <Dword Int>
-bool assign_text(Int& member, std::string_view text) {
+bool assign_text(Int& member, std::string_view text, const SettingField& field, std::string& error) {
+  const SettingRange range = ranged(field);
   const auto value = parse_integer<Int>(text);
-  if (!value) return false;
+  if (!value || *value < range.min || *value > range.max) {
+    error = std::string(field.name) + " wants a whole number " + range_text(range) + ", not " + std::string(text);
+    return false;
+  }
   member = *value;
   return true;
 }
 
-bool assign_text(std::string& font, std::string_view text) { return load_value(font, std::string(text)); }
-bool assign_text(char& board_text, std::string_view text) {
-  return load_value(board_text, std::string(text));
+bool assign_text(std::string& font, std::string_view text, const SettingField& field, std::string& error) {
+  if (load_value(font, std::string(text))) return true;
+  error = std::string(field.name) + " wants a text of at most " + std::to_string(kMaxFontBytes) + " bytes";
+  return false;
 }
+
+bool assign_text(char& board_text, std::string_view text, const SettingField& field, std::string& error) {
+  if (load_value(board_text, std::string(text))) return true;
+  error = std::string(field.name) + " wants one character (one byte) or none";
+  return false;
+}
+
+// Moves a loaded number into its range, saying so.
+template <Dword Int>
+void clamp_loaded(Int& member, const SettingField& field, const std::string& file, std::vector<std::string>& problems) {
+  const SettingRange range = ranged(field);
+  const std::int64_t value = member;
+  if (value >= range.min && value <= range.max) return;
+  member = static_cast<Int>(std::clamp(value, range.min, range.max));
+  problems.push_back(file + ": " + std::string(field.name) + " " + std::to_string(value) + " is out of its range " +
+                     std::to_string(range.min) + " to " + std::to_string(range.max) + "; " +
+                     std::to_string(std::int64_t{member}) + " is used");
+}
+void clamp_loaded(std::string&, const SettingField&, const std::string&, std::vector<std::string>&) {}
+void clamp_loaded(char&, const SettingField&, const std::string&, std::vector<std::string>&) {}
 
 std::string shown_text(std::int32_t value) { return std::to_string(value); }
 std::string shown_text(std::uint32_t colour) {
@@ -347,14 +393,10 @@ bool read_up_to_size(int fd, std::string& buffer) {
   return true;
 }
 
-struct FileFront {
-  std::string bytes;
-  bool cut = false;  // the file goes on past bytes
-};
-
-// Up to kMaxFileBytes from the front of the file. Nullopt when it cannot be read, with a problem
-// noted unless the file is missing, which is the first run.
-std::optional<FileFront> read_front(const fs::path& path, std::vector<std::string>& problems) {
+// Up to kMaxFileBytes + 1 from the front of the file, the one more telling that it goes on.
+// Nullopt when it cannot be read, with a problem noted unless the file is missing, which is the
+// first run.
+std::optional<std::string> read_front(const fs::path& path, std::vector<std::string>& problems) {
   // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -362,7 +404,7 @@ std::optional<FileFront> read_front(const fs::path& path, std::vector<std::strin
     return std::nullopt;
   }
   struct stat info {};
-  std::optional<FileFront> front;
+  std::optional<std::string> front;
   if (::fstat(fd, &info) != 0) {
     problems.push_back(cannot_read(path, std::strerror(errno)));
   } else if (S_ISDIR(info.st_mode)) {
@@ -372,9 +414,7 @@ std::optional<FileFront> read_front(const fs::path& path, std::vector<std::strin
   } else if (std::string bytes(kMaxFileBytes + 1, '\0'); !read_up_to_size(fd, bytes)) {
     problems.push_back(cannot_read(path, std::strerror(errno)));
   } else {
-    const bool cut = bytes.size() > kMaxFileBytes;
-    bytes.resize(std::min(bytes.size(), kMaxFileBytes));
-    front = FileFront{std::move(bytes), cut};
+    front = std::move(bytes);
   }
   ::close(fd);
   return front;
@@ -401,21 +441,22 @@ fs::path default_settings_path() {
   return config_home / "Gorvane" / "settings.reg";
 }
 
-Settings load_settings(const fs::path& path, std::vector<std::string>& problems) {
+Settings parse_settings(std::string_view bytes, const std::string& name, std::vector<std::string>& problems) {
   Settings settings;
-  const auto front = read_front(path, problems);
-  if (!front) return settings;
-  const std::string name = path.string();
+  const bool cut = bytes.size() > kMaxFileBytes;
+  bytes = bytes.substr(0, kMaxFileBytes);
   std::size_t unpaired = 0;
-  std::string text = settings_text(front->bytes, unpaired);
-  if (front->cut) {
+  std::string text = settings_text(bytes, unpaired);
+  if (cut) {
     // The last line may stop inside a value, and what is left of it could still parse.
     const auto last_line_end = text.rfind('\n');
     text.resize(last_line_end == std::string::npos ? 0 : last_line_end + 1);
     problems.push_back(name + " is over 1 MiB: only the values in its first 1 MiB were read");
   }
   const auto [recognized, skipped] = load_lines(text, settings);
-  if (front->bytes.empty())
+  for (const SettingField& field : kSettingFields)
+    std::visit([&](auto member) { clamp_loaded(settings.*member, field, name, problems); }, field.member);
+  if (bytes.empty())
     problems.push_back(name + " is empty");
   else if (!recognized)
     problems.push_back(name + " holds no settings: not a settings file, or in an unknown encoding");
@@ -424,6 +465,11 @@ Settings load_settings(const fs::path& path, std::vector<std::string>& problems)
   if (unpaired > 0)
     problems.push_back(name + ": " + std::to_string(unpaired) + " unpaired UTF-16 surrogate(s) read as U+FFFD");
   return settings;
+}
+
+Settings load_settings(const fs::path& path, std::vector<std::string>& problems) {
+  const auto front = read_front(path, problems);
+  return front ? parse_settings(*front, path.string(), problems) : Settings{};
 }
 
 Settings load_settings(const fs::path& path) {
@@ -443,10 +489,29 @@ bool save_settings(const Settings& settings, const fs::path& path, std::string& 
   return write_file_atomically(path, settings_file_text(settings), error);
 }
 
-bool assign_setting(Settings& settings, std::string_view name, std::string_view value) {
+bool assign_setting(Settings& settings, std::string_view name, std::string_view value, std::string& error) {
   const SettingField* field = find_field_by_user_name(name);
-  return field &&
-         std::visit([&](auto member) { return assign_text(settings.*member, value); }, field->member);
+  if (!field) {
+    error = "no setting is named " + std::string(name);
+    return false;
+  }
+  return std::visit([&](auto member) { return assign_text(settings.*member, value, *field, error); }, field->member);
+}
+
+std::optional<SettingRange> setting_range(std::string_view name) {
+  const SettingField* field = find_field_by_user_name(name);
+  if (!field || std::holds_alternative<std::string Settings::*>(field->member) ||
+      std::holds_alternative<char Settings::*>(field->member))
+    return std::nullopt;
+  return ranged(*field);
+}
+
+SettingRange setting_range(std::int32_t Settings::*member) {
+  const auto* field = std::ranges::find_if(kSettingFields, [&](const SettingField& f) {
+    const auto* candidate = std::get_if<std::int32_t Settings::*>(&f.member);
+    return candidate && *candidate == member;
+  });
+  return ranged(*field);
 }
 
 std::optional<std::string> setting_text(const Settings& settings, std::string_view name) {

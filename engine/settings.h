@@ -269,6 +269,118 @@ inline constexpr auto kSettingFields = std::to_array<SettingField>({
     {"BoardTextCurrentSearch", &Settings::BoardTextCurrentSearch},
 });
 
+// The values a number setting may take, both ends included. Every dword setting has one: the
+// ranges the dialogs print where they print one, else what the code that uses it can run with.
+// Flags are 0 or 1; colours are COLORREFs.
+struct SettingRange {
+  std::string_view name;  // value name in the settings file
+  std::int64_t min;
+  std::int64_t max;
+};
+
+inline constexpr std::int64_t kMaxColour = 0xFFFFFF;
+
+inline constexpr auto kSettingRanges = std::to_array<SettingRange>({
+    {"VC3HashTableSize", 0, 15},
+    {"VC4HashTableSize", 0, 15},
+    {"MaxVcfDepth", 0, 9},
+    {"Attack2AttackDist", 4, 8},
+    {"Defend2AttackDist", 4, 8},
+    {"MaxVC2SearchDepth", 0, 3},
+    {"MaxVctFullSearchDepth", 0, 3},
+    {"MaxAttackMoveNum", 5, 30},
+    {"MaxLevel", 8, 9},
+    {"SearchLessAttackMoves", 0, 1},
+    {"SearchLessDefendMoves", 0, 1},
+    {"VC2DefendMethod", 0, 3},
+    {"VC2AttackMethod", 0, 1},
+    {"ClearHashTable", 0, 1},
+    {"CheckUpperLevelVC4", 0, 1},
+    {"MadeRenlib", 0, 1},
+    {"AllowErrorSearch", 0, 1},
+    {"DefendVC2Radius", 2, 3},
+    {"AttackSideDefendVC4Num", 3, 10},
+    {"AttackSideDefendVC3Num", 5, 20},
+    {"VCFPruneNum", 0, 15},
+    {"VCFAttackRadius", 0, 15},
+    {"VCFSeriesPruneMethod", 0, 1},
+    {"VCFMaxDepth", 0, 100},
+    {"VCFConfirmNodes", 1, 2'147'483'647},
+    {"VCFSolveMilliseconds", 1, 3'600'000},
+    {"VC3SeriesPruneMethod", 0, 1},
+    {"VC3BestMovePruneMethod", 0, 1},
+    {"VC3SolveTime", 1, 3600},
+    {"SortDefendMoves", 0, 1},
+    {"ShowStatus", 0, 1},
+    {"ShowWarning", 0, 1},
+
+    {"DiagramSearchSeconds", 1, 3600},
+    {"AutoLibDepth", 0, 112},
+    {"AutoLibNumLoops", 1, 100},
+    {"ScreenRefreshSeconds", 0, 3600},
+    {"AutoSaveMinutes", 0, 1440},
+    {"AddWinBranchs", 0, 1},
+    {"DeleteNotWinMoves", 0, 1},
+    {"GVSETTINGS::SearchKnownMoves", 0, 1},
+    {"GVSETTINGS::AutoDefendFive", 0, 1},
+    {"UsingSPResult", 0, 1},
+    {"SlimMaxDepth", 0, 225},
+    {"SlimMinDepth", 0, 225},
+    {"AutoUpdateBoardText", 0, 1},
+    {"AutoRemoveNotDefendMoves", 0, 1},
+    {"AutoRemoveIllegalMoves", 0, 1},
+
+    {"ThirdSwapColor", 0, 1},
+    {"FifthTwoMoves", 0, 1},
+    {"QQTableRightSide", 0, 1},
+    {"UsingOpeningBook", 0, 1},
+    {"MinNumLibMoves", 0, 100'000'000},
+    {"VC2SecondTime", 1, 3600},
+    {"OppoVC2SecondTime", 1, 3600},
+    {"OppoVC2SecondTimeAfter", 1, 3600},
+    {"TotalSecondTime", 0, 86'400},
+
+    {"ViewBoardToolTip", 0, 1},
+    {"ViewBoardCoord", 0, 1},
+    {"ViewBoardLines", 0, 1},
+    {"ViewBoardStones", 0, 1},
+    {"ViewBoardEdges", 0, 1},
+    {"ViewBoardHearts", 0, 1},
+    {"ViewBoardStoneNum", 0, 1},
+    {"UsingContextMenu", 0, 1},
+    {"DrawMoveValue", 0, 1},
+    {"ViewNumBoardMove", 0, 225},
+    {"BoardRGB", 0, kMaxColour},
+    {"BoardBackGroundRGB", 0, kMaxColour},
+    {"VCF_BackGroundRGB", 0, kMaxColour},
+    {"VCF_FontRGB", 0, kMaxColour},
+    {"ThreadPriority", 0, 7},
+    {"ViewTopestWindow", 0, 1},
+    {"ViewToolBarFile", 0, 1},
+    {"ViewToolBarEdit", 0, 1},
+    {"ViewToolBarMove", 0, 1},
+    {"ViewToolBarNavi", 0, 1},
+    {"ViewToolBarTran", 0, 1},
+    {"ViewToolBarSolv", 0, 1},
+    {"ViewToolBarFind", 0, 1},
+    {"ViewCommentTitle", 0, 1},
+    {"ViewCommentBody", 0, 1},
+    {"ViewCommentInfo", 0, 1},
+    {"ViewComment", 0, 1},
+    {"nVSplitterPosRatio", 0, 1024},
+    {"nSplitterPosRatioA", 0, 1024},
+    {"nSplitterPosRatioB", 0, 1024},
+    {"SizeX", 100, 16384},
+    {"SizeY", 100, 16384},
+});
+
+// The range of a number setting, by name as assign_setting takes it; nullopt for a text
+// setting or an unknown name.
+std::optional<SettingRange> setting_range(std::string_view name);
+
+// The range of a number setting by its member, which must be one of kSettingFields.
+SettingRange setting_range(std::int32_t Settings::*member);
+
 // $GORVANE_SETTINGS when set and non-empty, else Gorvane/settings.reg under the XDG config
 // directory ($XDG_CONFIG_HOME when absolute, else $HOME/.config).
 std::filesystem::path default_settings_path();
@@ -276,12 +388,15 @@ std::filesystem::path default_settings_path();
 // Reads a settings file: 8-bit text taken byte for byte, or UTF-16 with a byte-order mark as
 // regedit exports it, whose strings are kept as UTF-8. A missing or unreadable file gives the
 // defaults; a value that is missing, malformed or of the wrong type keeps its default while the
-// others still load; of a file over 1 MiB the values in its first MiB load. Values are taken
-// unchecked: ranges are for the code that uses them. Appends one line to problems for each
-// thing the user should hear of (unreadable, cut short, not a settings file, lines skipped);
-// a missing file is a first run and adds none.
+// others still load; of a file over 1 MiB the values in its first MiB load. A number outside its
+// range is replaced by the nearest value within it. Appends one line to problems for each thing
+// the user should hear of (unreadable, cut short, not a settings file, lines skipped, each value
+// out of range); a missing file is a first run and adds none.
 Settings load_settings(const std::filesystem::path& path, std::vector<std::string>& problems);
 Settings load_settings(const std::filesystem::path& path);
+
+// The same from the file's bytes, the problems named after name.
+Settings parse_settings(std::string_view bytes, const std::string& name, std::vector<std::string>& problems);
 
 // Replaces the file at path with every setting, creating its directory if needed, as
 // write_file_atomically does: through a symbolic link, keeping the permission bits, and leaving
@@ -291,10 +406,10 @@ bool save_settings(const Settings& settings, const std::filesystem::path& path, 
 
 // Sets one setting from text, as typed on a command line. Names are matched as in the settings
 // file (ASCII case ignored), and the two GVSETTINGS:: flags may drop the prefix. A dword takes
-// decimal that fits its type, or 0x and 1 to 8 hex digits; a font takes its text (up to 127
-// bytes); a board text takes zero or one byte. False, with settings untouched, for an unknown
-// name or a malformed value.
-bool assign_setting(Settings& settings, std::string_view name, std::string_view value);
+// decimal, or 0x and 1 to 8 hex digits, within its range; a font takes its text (up to 127
+// bytes); a board text takes zero or one byte. False, with settings untouched and the reason in
+// error, for an unknown name or a malformed or out-of-range value.
+bool assign_setting(Settings& settings, std::string_view name, std::string_view value, std::string& error);
 
 // The setting's value as assign_setting would take it back (colours as 0x hex); nullopt for an
 // unknown name.

@@ -2,8 +2,7 @@
 
 // The pieces every dialog of the workbench is built from: OK and Cancel
 // under the controls, one-line fields with the length their setting or
-// record can hold, and number boxes that take any 32-bit number typed, as
-// the settings are stored without range checks.
+// record can hold, and number boxes.
 
 #include <QString>
 

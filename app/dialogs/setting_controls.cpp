@@ -10,7 +10,8 @@
 namespace gorvane::app {
 
 QSpinBox* SettingControls::number(const char* name, std::int32_t Settings::*member) {
-  QSpinBox* box = number_box(name, settings_.*member);
+  const SettingRange range = setting_range(member);
+  QSpinBox* box = number_box(name, settings_.*member, int(range.min), int(range.max));
   stores_.push_back([box, member](Settings& s) { s.*member = box->value(); });
   return box;
 }
@@ -36,7 +37,8 @@ QComboBox* SettingControls::choice(const char* name, std::int32_t Settings::*mem
 }
 
 QSpinBox* SettingControls::table_size(const char* name, std::int32_t Settings::*member, int unit, QLabel*& shown) {
-  QSpinBox* box = number_box(name, settings_.*member, 0, 15);
+  const SettingRange range = setting_range(member);
+  QSpinBox* box = number_box(name, settings_.*member, int(range.min), int(range.max));
   auto* label = new QLabel;
   label->setObjectName(QString(name) + "Shown");
   label->setMinimumWidth(label->fontMetrics().horizontalAdvance("0000000"));

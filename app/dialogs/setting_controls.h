@@ -22,13 +22,14 @@ class SettingControls {
  public:
   explicit SettingControls(const Settings& settings) : settings_(settings) {}
 
-  // Any 32-bit number: the labels' ranges are advice only.
+  // A number within the setting's range (the one its label prints, where
+  // it prints one).
   QSpinBox* number(const char* name, std::int32_t Settings::*member);
   // On when the value is not 0; stores 1 or 0.
   QCheckBox* check(const char* name, std::int32_t Settings::*member, const QString& text);
   // The index of the item chosen.
   QComboBox* choice(const char* name, std::int32_t Settings::*member, const QStringList& items);
-  // A table size exponent stepped within 0 to 15; shown is the label's
+  // A table size exponent stepped within its range; shown is the label's
   // number, unit << exponent.
   QSpinBox* table_size(const char* name, std::int32_t Settings::*member, int unit, QLabel*& shown);
 

@@ -207,10 +207,13 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("value");
-    // Numbers are taken as typed: the labels' ranges are advice.
-    QTest::newRow("VCT depth out of its label's range") << int(kVctSettings) << "MaxVcfDepth"
-                                                        << "20"
-                                                        << "MaxVcfDepth" << 20;
+    // A number stops at its label's range: the digits beyond it are not taken.
+    QTest::newRow("VCT depth past its label's range") << int(kVctSettings) << "MaxVcfDepth"
+                                                      << "20"
+                                                      << "MaxVcfDepth" << 2;
+    QTest::newRow("solve time past 3600 s") << int(kVctSettings) << "VC3SolveTime"
+                                            << "999999999"
+                                            << "VC3SolveTime" << 999;
     QTest::newRow("VCT check box") << int(kVctSettings) << "SearchLessAttackMoves"
                                    << ""
                                    << "SearchLessAttackMoves" << 1;

@@ -122,6 +122,43 @@ class Vcf(unittest.TestCase):
         self.assertEqual(squares[("k8", 0)], 8)
 
 
+class NumberRanges(unittest.TestCase):
+    def test_out_of_range_numbers_are_one_line_naming_the_option_and_its_range(self):
+        with tempfile.TemporaryDirectory() as work:
+            lib = os.path.join(work, "g.lib")
+            with open(lib, "wb") as f:
+                f.write(b"")
+            five = "h8 a1 i8 a2 j8 a3 k8 a4 l8"
+            cases = [
+                (["auto", "AttackMove", lib, "--nodes", "-1"], "--nodes: wants a whole number from 1 to"),
+                (["auto", "AttackMove", lib, "--nodes", "18446744073709551616"], "--nodes"),
+                (["auto", "AttackMove", lib, "--save-every", "nan"], "--save-every: wants a number from 0 to 10080"),
+                (["bench", "--nodes", "-1"], "--nodes: wants a whole number from 1 to 1000000000000, not -1"),
+                (["bench", "--time", "0"], "--time: wants a number from 0.001 to 3600"),
+                (["solve", "h8", "--time", "inf"], "--time: wants a number from 0 to 86400, not inf"),
+                (["solve", "h8", "--time", "1e300"], "--time: wants a number from 0 to 86400, not 1e300"),
+                (["vcf", "h8", "--depth", "1.5"], "--depth: wants a whole number from 0 to"),
+                (["find", "move-number", lib, "--number", "257"], "--number: wants a whole number from 0 to 256"),
+                (["autoplay", "qq", "--games", "-1"], "--games: wants a whole number from 0 to 1000000"),
+                (["--set", "MaxLevel=-5", "solve", "h8 i9 j10"], "--set MaxLevel=-5: MaxLevel wants a whole number "
+                                                                 "from 8 to 9, not -5"),
+                (["--set", "VC3SolveTime=999999999", "solve", "h8"], "from 1 to 3600"),
+                (["--set", "MaxLevel", "lib", "info", lib], "--set MaxLevel: not a setting name and value"),
+                (["--set", "CodePage", "lib", "dump", lib], "--set CodePage"),
+                (["--set", "NoSuch=1", "code", "export", "numbers", "h8"], "no setting is named NoSuch"),
+                (["solve", five], "the game is over: black has five"),
+                (["test-best", five], "the game is over: black has five"),
+                (["collect", "vc2-defend-moves", "a1 h8 a2 i8 a3 j8 a4 k8 b10 l8"], "the game is over: white has five"),
+            ]
+            for args, fragment in cases:
+                out = run(*args)
+                self.assertNotEqual(out.returncode, 0, args)
+                self.assertEqual(out.stdout, "", args)
+                self.assertEqual(len(out.stderr.splitlines()), 1, out.stderr)
+                self.assertTrue(out.stderr.startswith("gorvane-cli: "), out.stderr)
+                self.assertIn(fragment, out.stderr, args)
+
+
 class SettingsFile(unittest.TestCase):
     def test_option_and_environment_choose_the_file(self):
         with tempfile.TemporaryDirectory() as tmp:

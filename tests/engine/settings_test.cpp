@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -89,13 +90,13 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
 
 TEST_F(SettingsFileTest, SaveThenLoadKeepsEveryKindOfValue) {
   Settings changed;
-  changed.MaxLevel = -5;
-  changed.VC3SolveTime = 2147483647;
+  changed.MaxLevel = 9;
+  changed.VCFConfirmNodes = 2147483647;
   changed.SearchKnownMoves = 1;
   changed.AutoDefendFive = 0;
   changed.UsingSPResult = 0;
   changed.BoardRGB = 0x123456;
-  changed.BoardBackGroundRGB = 0xFFFFFFFF;
+  changed.BoardBackGroundRGB = 0xFFFFFF;
   changed.FontCoord = "-16,0,0,0,400,0,0,0,134,3,2,1,2,宋体";
   changed.FontEditBox = "-12,0,0,0,400,1,0,0,0,3,2,1,49,Courier New, Bold";
   changed.FontStoneNum = "-13,0,0,0,700,0,0,0,0,1,2,1,34,A \"quoted\" \\ face\t";
@@ -142,9 +143,9 @@ TEST_F(SettingsFileTest, LoadTakesValuesAsOtherWritersMayLeaveThem) {
       "[HKEY_CURRENT_USER\\Software\\Gorvane\\July 30, 2006]\r\n"
       "; \"MaxLevel\"=dword:00000001\r\n"
       "\"NoSuchValue\"=dword:00000001\r\n"
-      "\"MaxVcfDepth\"=dword:14\r\n"
-      "\"maxlevel\"=dword:00000009\r\n"
-      "\"MaxLevel\"=dword:0000000A\r\n"
+      "\"MaxVcfDepth\"=dword:5\r\n"
+      "\"maxlevel\"=dword:00000008\r\n"
+      "\"MaxLevel\"=dword:00000009\r\n"
       "\"BoardRGB\"=dword:00FF8000\r\n"
       "\"FontCoord\"=\"-12,0,0,0,400,0,0,0,134,3,2,1,2,\\x41\\\"\\\\ 宋体\"\r\n"
       "\"FontEditBox\"=\"" + font_of_size(127) + "\"\n"
@@ -153,8 +154,8 @@ TEST_F(SettingsFileTest, LoadTakesValuesAsOtherWritersMayLeaveThem) {
       "\"BBoardTextFinishSearch\"=\"z\"\n"
       "\"BoardTextFirstSearch\"=\"\\x7F\"";
   Settings expected;
-  expected.MaxVcfDepth = 20;
-  expected.MaxLevel = 10;
+  expected.MaxVcfDepth = 5;
+  expected.MaxLevel = 9;
   expected.BoardRGB = 0xFF8000;
   expected.FontCoord = "-12,0,0,0,400,0,0,0,134,3,2,1,2,A\"\\ 宋体";
   expected.FontEditBox = font_of_size(127);
@@ -197,9 +198,31 @@ TEST_F(SettingsFileTest, MalformedValueKeepsItsDefaultAndTheRestLoads) {
   }
 }
 
+TEST_F(SettingsFileTest, ValuesOutOfRangeAreReportedAndTakeTheNearestValid) {
+  const struct {
+    std::string_view line, name, loaded, reported;
+  } cases[] = {
+      {R"("MaxLevel"=dword:fffffffb)", "MaxLevel", "8", "MaxLevel -5 is out of its range 8 to 9; 8 is used"},
+      {R"("MaxLevel"=dword:7fffffff)", "MaxLevel", "9", "MaxLevel 2147483647 is out of its range 8 to 9; 9 is used"},
+      {R"("VC3SolveTime"=dword:3b9ac9ff)", "VC3SolveTime", "3600", "VC3SolveTime 999999999 is out of its range"},
+      {R"("MaxVcfDepth"=dword:80000000)", "MaxVcfDepth", "0", "MaxVcfDepth -2147483648 is out of its range 0 to 9"},
+      {R"("GVSETTINGS::AutoDefendFive"=dword:00000002)", "AutoDefendFive", "1", "AutoDefendFive 2 is out"},
+      {R"("BoardRGB"=dword:ff000000)", "BoardRGB", "0xffffff", "BoardRGB 4278190080 is out of its range 0 to 16777215"},
+      {R"("SizeX"=dword:00000000)", "SizeX", "100", "SizeX 0 is out of its range 100 to 16384; 100 is used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> problems;
+    const Settings loaded = load_settings(write_file(std::string(kHead) + std::string(c.line) + "\n"), problems);
+    EXPECT_EQ(setting_text(loaded, c.name), c.loaded);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find(c.reported), std::string::npos) << problems.front();
+  }
+}
+
 TEST_F(SettingsFileTest, FileOverOneMebibyteKeepsTheValuesInItsFirstMebibyte) {
   constexpr std::size_t kMebibyte = std::size_t{1} << 20;
-  const std::string first = std::string(kHead) + "\"MaxLevel\"=dword:0000000c\n";
+  const std::string first = std::string(kHead) + "\"MaxLevel\"=dword:00000009\n";
   const std::string last = "\"SizeX\"=dword:00000400\n";
   const struct {
     std::size_t last_bytes_within;  // of the last line, before the limit
@@ -214,7 +237,7 @@ TEST_F(SettingsFileTest, FileOverOneMebibyteKeepsTheValuesInItsFirstMebibyte) {
     const std::string padding = ";" + std::string(kMebibyte - first.size() - c.last_bytes_within - 2, ' ') + "\n";
     std::vector<std::string> problems;
     const Settings loaded = load_settings(write_file(first + padding + last), problems);
-    EXPECT_EQ(loaded.MaxLevel, 12);
+    EXPECT_EQ(loaded.MaxLevel, 9);
     EXPECT_EQ(loaded.SizeX, c.size_x);
     ASSERT_EQ(problems.size(), c.reported ? 1u : 0u);
     if (c.reported) {
@@ -255,12 +278,12 @@ TEST_F(SettingsFileTest, Utf16FilesLoadWithTheirStringsAsUtf8) {
   const std::u16string content =
       u"Windows Registry Editor Version 5.00\r\n\r\n"
       u"[HKEY_CURRENT_USER\\Software\\Gorvane\\July 30, 2006]\r\n"
-      u"\"MaxLevel\"=dword:0000000c\r\n"
+      u"\"MaxLevel\"=dword:00000009\r\n"
       u"\"FontCoord\"=\"-16,0,0,0,400,0,0,0,134,3,2,1,2,宋体\"\r\n"
       u"\"FontEditBox\"=\"-13,0,0,0,700,0,0,0,0,1,2,1,34,Noto 𝄞\"\r\n"
       u"\"CodePage\"=\"GB" + std::u16string(1, char16_t{0xD800}) + u"\"\r\n";
   Settings expected;
-  expected.MaxLevel = 12;
+  expected.MaxLevel = 9;
   expected.FontCoord = "-16,0,0,0,400,0,0,0,134,3,2,1,2,宋体";
   expected.FontEditBox = "-13,0,0,0,700,0,0,0,0,1,2,1,34,Noto 𝄞";
   expected.CodePage = "GB\uFFFD";
@@ -279,8 +302,8 @@ TEST_F(SettingsFileTest, ProblemsAreReportedOncePerKindAndAMissingFileIsNone) {
     std::optional<std::string> content;  // nullopt: the path is a folder
     std::string_view reported;           // empty: nothing to report
   } cases[] = {
-      {std::string(kHead) + "\"MaxLevel\"=dword:0000000c\n", ""},
-      {"\"MaxLevel\"=dword:0000000c\n", ""},
+      {std::string(kHead) + "\"MaxLevel\"=dword:00000009\n", ""},
+      {"\"MaxLevel\"=dword:00000009\n", ""},
       {std::nullopt, "folder"},
       {"", "empty"},
       {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "not a settings file"},
@@ -325,7 +348,7 @@ TEST_F(SettingsFileTest, SaveCutsFontsAtSixtyBytesWithoutSplittingUtf8) {
 
 TEST_F(SettingsFileTest, SaveCreatesMissingDirectories) {
   Settings settings;
-  settings.MaxLevel = 3;
+  settings.MaxLevel = 9;
   const auto path = dir_ / "a" / "b" / "settings.reg";
   std::string error;
   ASSERT_TRUE(save_settings(settings, path, error)) << error;
@@ -387,11 +410,11 @@ TEST(AssignSetting, TakesTypedValuesAndRefusesTheRest) {
     std::string name, value;
     std::optional<std::string> shown;  // nullopt: refused
   } cases[] = {
-      {"MaxLevel", "12", "12"},
-      {"MaxLevel", "-3", "-3"},
-      {"maxlevel", "0x0c", "12"},
-      {"MaxLevel", "0xfffffffb", "-5"},
-      {"MaxVcfDepth", "20", "20"},
+      {"MaxLevel", "9", "9"},
+      {"maxlevel", "0x08", "8"},
+      {"MinNumLibMoves", "0x0c", "12"},
+      {"VCFConfirmNodes", "2147483647", "2147483647"},
+      {"MaxVcfDepth", "0", "0"},
       {"BoardRGB", "0xFF8000", "0xff8000"},
       {"BoardRGB", "16711680", "0xff0000"},
       {"SearchKnownMoves", "1", "1"},
@@ -410,6 +433,14 @@ TEST(AssignSetting, TakesTypedValuesAndRefusesTheRest) {
       {"MaxLevel", "2147483648", std::nullopt},
       {"MaxLevel", "0x", std::nullopt},
       {"MaxLevel", "0x123456789", std::nullopt},
+      {"MaxLevel", "12", std::nullopt},
+      {"MaxLevel", "7", std::nullopt},
+      {"MaxLevel", "-3", std::nullopt},
+      {"MaxLevel", "0xfffffffb", std::nullopt},
+      {"MaxVcfDepth", "10", std::nullopt},
+      {"MaxVcfDepth", "2147483647", std::nullopt},
+      {"VC3SolveTime", "0", std::nullopt},
+      {"BoardRGB", "0x1000000", std::nullopt},
       {"BoardRGB", "-1", std::nullopt},
       {"BoardTextDraw", "DD", std::nullopt},
       {"FontCoord", font_of_size(128), std::nullopt},
@@ -417,12 +448,50 @@ TEST(AssignSetting, TakesTypedValuesAndRefusesTheRest) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + "=" + c.value);
     Settings settings;
-    EXPECT_EQ(assign_setting(settings, c.name, c.value), c.shown.has_value());
+    std::string error;
+    EXPECT_EQ(assign_setting(settings, c.name, c.value, error), c.shown.has_value());
     if (c.shown)
       EXPECT_EQ(setting_text(settings, c.name), c.shown);
     else
       EXPECT_EQ(settings, Settings{});
   }
+}
+
+TEST(AssignSetting, SaysWhatItWants) {
+  const struct {
+    std::string_view name, value, error;
+  } cases[] = {
+      {"MaxLevel", "12", "MaxLevel wants a whole number from 8 to 9, not 12"},
+      {"VC3SolveTime", "999999999", "VC3SolveTime wants a whole number from 1 to 3600, not 999999999"},
+      {"ThreadPriority", "x", "ThreadPriority wants a whole number from 0 to 7, not x"},
+      {"NoSuch", "1", "no setting is named NoSuch"},
+      {"BoardTextDraw", "DD", "BoardTextDraw wants one character (one byte) or none"},
+  };
+  for (const auto& c : cases) {
+    Settings settings;
+    std::string error;
+    EXPECT_FALSE(assign_setting(settings, c.name, c.value, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(SettingRanges, EveryNumberSettingHasOneThatHoldsItsDefault) {
+  const Settings defaults;
+  for (const SettingField& field : kSettingFields) {
+    SCOPED_TRACE(field.name);
+    const bool number = std::holds_alternative<std::int32_t Settings::*>(field.member) ||
+                        std::holds_alternative<std::uint32_t Settings::*>(field.member);
+    const bool listed = std::ranges::any_of(kSettingRanges, [&](const SettingRange& r) { return r.name == field.name; });
+    EXPECT_EQ(listed, number);
+    if (!number) continue;
+    const auto range = setting_range(field.name);
+    ASSERT_TRUE(range);
+    const std::int64_t value = std::stoll(*setting_text(defaults, field.name), nullptr, 0);
+    EXPECT_LE(range->min, value);
+    EXPECT_GE(range->max, value);
+  }
+  EXPECT_FALSE(setting_range("FontCoord"));
+  EXPECT_EQ(setting_range(&Settings::MaxVcfDepth).max, 9);
 }
 
 TEST(ParseFont, SplitsThirteenNumbersFromTheFaceName) {

@@ -105,7 +105,7 @@ def main() -> int:
                              "--side", puzzles[0]["side"], "--json"))
     if diagram["move"] != first["move"] or diagram["result"] != 1:
         failures.append(f"diagram {diagram} differs from moves {first}")
-    other = json.loads(run(cli, "--set", "MaxLevel=3", "solve", puzzles[0]["moves"], "--mode", "bm", "--time", "3",
+    other = json.loads(run(cli, "solve", puzzles[0]["moves"], "--mode", "bm", "--time", "3",
                            "--exclude", first["move"], "--json"))
     if other["move"] == first["move"]:
         failures.append(f"--exclude {first['move']} chosen anyway")
