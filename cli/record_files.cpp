@@ -1,5 +1,6 @@
 #include "cli/record_files.h"
 
+#include <bitset>
 #include <iostream>
 #include <optional>
 
@@ -41,10 +42,19 @@ bool follow_line(PositionState& position, const std::vector<Square>& line, const
   return true;
 }
 
+// A position file holds the first line, up to a square it would play twice
+// (a library may hold such lines; a game cannot).
 bool write_records(PositionState& position, const std::string& path, std::string& error) {
   if (record_kind(path) == RecordKind::Position && position.moves.empty()) {
     position.first_move();
+    std::bitset<256> played;
     while (tree* next = position.current->first_child) {
+      if (played[next->move]) {
+        std::cerr << "gorvane-cli: warning: the first line plays " << square_name(next->move) << " again at move "
+                  << position.moves.count + 1 << "; " << path << " ends before it\n";
+        break;
+      }
+      played.set(next->move);
       position.current = next;
       position.moves.push(next->move);
     }

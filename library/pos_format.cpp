@@ -1,5 +1,6 @@
 #include "library/pos_format.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace gorvane {
@@ -45,15 +46,20 @@ bool read_pos(std::span<const std::uint8_t> bytes, PositionState& position, Read
   return true;
 }
 
+// Only what read_pos takes back whole: squares on the board, none twice
+// (so at most 225 moves).
 bool write_pos(const MOVESET& moves, std::string& out, std::string& error) {
   out.clear();
-  out += char(moves.count % 256);
+  out += char(std::min(moves.count, kBoardSquares));
+  std::bitset<256> played;
   for (int i = 0; i < moves.count; ++i) {
     const auto sq = MOVESET::square_of(moves[i]);
-    if (!on_board(int(sq))) {
-      error = "move " + std::to_string(i + 1) + " is not on the board; a position file cannot hold it";
+    if (!on_board(int(sq)) || played[sq]) {
+      error = "move " + std::to_string(i + 1) + (played[sq] ? " repeats a square" : " is not on the board") +
+              "; a position file cannot hold it";
       return false;
     }
+    played.set(sq);
     out += char(index_of_square(Square(sq)));
   }
   return true;

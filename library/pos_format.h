@@ -20,7 +20,7 @@ namespace gorvane {
 bool read_pos(std::span<const std::uint8_t> bytes, PositionState& position, ReadReport& report, std::string& error);
 
 // The move sequence as a .pos file; false for a sequence that is not a game
-// on the board.
+// on the board (a square off it, or one played twice).
 bool write_pos(const MOVESET& moves, std::string& out, std::string& error);
 
 }  // namespace gorvane

@@ -146,6 +146,34 @@ TEST(PosFormat, ReadAndWrite) {
   EXPECT_FALSE(write_pos(p.moves, out, error));
 }
 
+// What write_pos writes, read_pos reads back whole; what it cannot, it refuses.
+TEST(PosFormat, WritesOnlyWhatItsReaderTakesBack) {
+  MOVESET full;  // every square once: 225 moves
+  for (int row = 1; row <= kBoardSize; ++row)
+    for (int column = 1; column <= kBoardSize; ++column) full.push(make_square(row, column));
+  MOVESET repeated;
+  for (const Square sq : {kCentre, Square(kCentre + 1), kCentre}) repeated.push(sq);
+  MOVESET long_repeat;
+  for (int i = 0; i < 255; ++i) long_repeat.push(i % 2 ? kCentre : Square(kCentre + 1));
+  const struct {
+    const char* name;
+    MOVESET moves;
+    bool written;
+  } cases[] = {{"full board", full, true}, {"a square twice", repeated, false}, {"255 moves", long_repeat, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out, error;
+    ASSERT_EQ(write_pos(c.moves, out, error), c.written) << error;
+    if (!c.written) continue;
+    PositionState p;
+    ReadReport report;
+    ASSERT_TRUE(read_pos(as_bytes(out), p, report, error)) << error;
+    EXPECT_TRUE(report.problems.empty());
+    ASSERT_EQ(p.moves.count, c.moves.count);
+    EXPECT_TRUE(std::equal(p.moves.begin(), p.moves.end(), c.moves.begin()));
+  }
+}
+
 TEST(SgfFormat, GamesAndVariations) {
   struct Case {
     const char* text;

@@ -56,6 +56,21 @@ class LibCommands(unittest.TestCase):
         with open(pos, "rb") as f:
             self.assertEqual(f.read(), bytes([3, 7 * 15 + 7, 6 * 15 + 8, 5 * 15 + 9]))
 
+    def test_convert_to_pos_stops_where_the_line_repeats_a_square(self):
+        # h8 i9 h8 g7, and a line of 2,000 moves between h8 and i9.
+        for nodes, kept in [(b"\x78\x00\x69\x00\x78\x00\x5a\x40", 2),
+                            (b"\x78\x00\x69\x00" * 1000 + b"\x78\x40", 2)]:
+            lib, pos = self.path("repeats.lib"), self.path("repeats.pos")
+            with open(lib, "wb") as f:
+                f.write(HEADER + nodes)
+            out = run("lib", "convert", lib, pos)
+            self.assertEqual(out.returncode, 0, out.stderr)
+            self.assertIn(b"again at move 3", out.stderr)
+            with open(pos, "rb") as f:
+                self.assertEqual(f.read(), bytes([kept, 7 * 15 + 7, 6 * 15 + 8]))
+            info = run("lib", "info", pos, "--json")
+            self.assertEqual(info.returncode, 0, info.stderr)
+
     def test_merge_of_a_file_into_itself_adds_nothing(self):
         merged = self.path("merged.lib")
         self.assertEqual(run("lib", "merge", merged, self.lib, self.lib).returncode, 0)
