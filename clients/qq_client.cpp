@@ -235,7 +235,8 @@ std::optional<bool> QqClient::sit_down() {
   desktop_.restore(lobby);
   const std::optional<std::pair<Rect, Image>> tables = lobby_tables(lobby);
   if (!tables) return std::nullopt;
-  const auto& [area, image] = *tables;
+  const Rect& area = tables->first;
+  const Image& image = tables->second;  // not a structured binding: clang 14 cannot capture one
 
   std::vector<std::pair<int, int>> left, right;
   for_each_seat([&](int x, int y, bool right_seat) {
