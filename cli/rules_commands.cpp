@@ -162,7 +162,7 @@ void add_rules_commands(CLI::App& app, Command& run) {
                               "their own rulings");
   explain->needs(at);
   f->add_option("--depth", forbidden_args->depth, "With --explain: explain the straight-four squares N levels down")
-      ->check(CLI::Range(0, 225))
+      ->check(number_in(0, 225))
       ->needs(explain);
   f->add_flag("--json", forbidden_args->json, "Print JSON");
   f->callback([forbidden_args, &run] { run = [forbidden_args] { return run_forbidden(*forbidden_args); }; });
