@@ -78,7 +78,7 @@ bool read_node_fields(ByteStream& in, std::uint8_t& info, tree* node, ReadReport
   if (b & kInfoComment) {
     if (!in.field(kCommentFieldLimit, kept, cut)) return false;
     if (cut) {
-      report.note("a comment longer than 255 bytes was cut");
+      if (node) report.comment_cut(line_name(*node));
       kept = cut_on_character(kept, kMaxCommentLength);
     }
     if (node && !node->has_comment()) node->set_comment(kept);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include "engine/notation.h"
 
 namespace gorvane {
 namespace {
@@ -298,6 +301,14 @@ std::size_t count_nodes(const tree& node) {
   std::size_t n = 0;
   for (const tree* c : node.children()) n += 1 + count_nodes(*c);
   return n;
+}
+
+std::string line_name(const tree& node) {
+  std::vector<const tree*> line;
+  for (const tree* at = &node; at->parent; at = at->parent) line.push_back(at);
+  std::string name;
+  for (auto it = line.rbegin(); it != line.rend(); ++it) name += (name.empty() ? "" : " ") + square_name((*it)->move);
+  return name;
 }
 
 }  // namespace gorvane

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/square.h"
@@ -163,5 +164,8 @@ void cut_deep_lines(tree& node);
 
 // Total number of nodes below node, counted now (not from subtree_size).
 std::size_t count_nodes(const tree& node);
+
+// The node's line from the root by move names, "h8 h9" ("-" for a pass).
+std::string line_name(const tree& node);
 
 }  // namespace gorvane

@@ -82,7 +82,7 @@ class HexReader {
 bool read_comment(HexReader& in, tree* node, ReadReport& report) {
   std::string comment;
   for (int b; in.byte(b) && b != 0;) comment += char(b);
-  if (comment.size() > kMaxCommentLength) report.note("a comment longer than 255 bytes was cut");
+  if (comment.size() > kMaxCommentLength && node) report.comment_cut(line_name(*node));
   if (node && !node->has_comment()) node->set_comment(comment);
   int padding;
   return comment.size() % 2 || in.byte(padding);

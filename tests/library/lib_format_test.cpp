@@ -159,7 +159,9 @@ TEST(LibFormat, OverLongCommentIsCutAndTheStreamStaysInStep) {
   std::string bytes = kHeader + std::string("\x78\x08", 2) + comment + std::string("\x00\x00", 2) + "\x79\x40";
   tree root;
   const ReadReport report = read_into(root, bytes);
-  EXPECT_FALSE(report.clean());
+  EXPECT_EQ(report.cut_comments, std::vector<std::string>{"h8"});
+  EXPECT_EQ(report.problems, std::vector<std::string>{"the comment of h8 was longer than 255 bytes: its end is not "
+                                                      "kept and will not be saved"});
   ASSERT_NE(root.first_child, nullptr);
   EXPECT_EQ(root.first_child->comment().size(), 255u);
   ASSERT_NE(root.first_child->first_child, nullptr);

@@ -27,6 +27,15 @@ TEST(Tree, RememberedAddGrowsEveryAncestorOnce) {
   EXPECT_EQ(b->child_count, 1);
 }
 
+TEST(Tree, LineNameGoesFromTheRootAndShowsAPass) {
+  tree root;
+  tree* a = root.add_child(kA);
+  tree* pass = a->add_child(kNoSquare);
+  EXPECT_EQ(line_name(root), "");
+  EXPECT_EQ(line_name(*a), "h8");
+  EXPECT_EQ(line_name(*pass->add_child(kD)), "h8 - i9");
+}
+
 TEST(Tree, RememberedAddMovesThePathFlag) {
   tree root;
   tree* a = root.add_child(kA);
