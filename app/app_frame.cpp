@@ -172,7 +172,8 @@ int run_app(int argc, char** argv) {
     if (!problems.empty()) {
       QStringList lines;
       for (const std::string& problem : problems) lines << QString::fromStdString(problem);
-      window.tell("Info", "Some settings could not be read; they keep their defaults (see the details).",
+      window.tell(MainWindow::tr("Info"),
+                  MainWindow::tr("Some settings could not be read; they keep their defaults (see the details)."),
                   lines.join('\n'));
     }
   } else {

@@ -17,6 +17,7 @@
 #include "app/ruling_words.h"
 #include "app/setting_values.h"
 #include "app/text_encoding.h"
+#include "app/translation.h"
 #include "engine/forbidden.h"
 #include "engine/notation.h"
 #include "engine/ruling_text.h"
@@ -479,11 +480,11 @@ void BoardView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* into = &menu;
     if (!entry.submenu.empty()) {
       auto [it, added] = submenus.try_emplace(entry.submenu, nullptr);
-      if (added) it->second = menu.addMenu(QString::fromUtf8(entry.submenu.data(), qsizetype(entry.submenu.size())));
+      if (added) it->second = menu.addMenu(context_menu_text(entry.submenu));
       into = it->second;
     }
     const int id = entry.id;
-    QAction* action = into->addAction(QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())), this,
+    QAction* action = into->addAction(context_menu_text(entry.text), this,
                                       [this, id] { emit commandRequested(id); });
     action->setEnabled(command_enabled && command_enabled(id));
   }

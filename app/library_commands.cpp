@@ -62,7 +62,7 @@ enum : int {
   kMergeFolder = 33105,
 };
 
-constexpr const char* kLibFiles = "lib files (*.lib)";
+constexpr const char* kLibFiles = QT_TRANSLATE_NOOP("gorvane::app::LibraryCommands", "lib files (*.lib)");
 
 FindQuery query_of(FindKind kind) {
   FindQuery query;
@@ -106,22 +106,37 @@ void LibraryCommands::add_to(MainWindow& window, std::map<int, std::function<voi
   };
   handlers[kSlimCurrent] = [commands] { commands->slim_current(); };
   handlers[kMergeFolder] = [commands, parent] {
-    const QString folder = QFileDialog::getExistingDirectory(parent, "Choose folder to Readin Files");
+    const QString folder = QFileDialog::getExistingDirectory(parent, tr("Choose folder to Readin Files"));
     if (!folder.isEmpty()) commands->merge_folder(folder);
   };
   handlers[kSaveFound] = [commands, parent, &document] {
-    if (document.found.empty()) return;
-    const QString file = QFileDialog::getSaveFileName(parent, "Save As", {}, kLibFiles);
+    if (document.found.empty()) return commands->nothing_found();
+    const QString file = QFileDialog::getSaveFileName(parent, tr("Save As"), {}, tr(kLibFiles));
     if (!file.isEmpty()) commands->save_found(file);
   };
   handlers[kSaveFoundBranches] = [commands, parent, &document] {
-    if (document.found.empty()) return;
-    const QString folder = QFileDialog::getExistingDirectory(parent, "Choose folder to Save Files");
+    if (document.found.empty()) return commands->nothing_found();
+    const QString folder = QFileDialog::getExistingDirectory(parent, tr("Choose folder to Save Files"));
     if (!folder.isEmpty()) commands->save_found_branches(folder);
   };
 }
 
 // --- Find ---------------------------------------------------------------------------
+
+QString LibraryCommands::found_text(FindKind kind, std::size_t count) {
+  switch (kind) {
+    case FindKind::Marks: return tr("find %1 marks").arg(count);
+    case FindKind::Starts: return tr("find %1 starts").arg(count);
+    case FindKind::CommentOrText: return tr("find %1 comments").arg(count);
+    case FindKind::SamePositions: return tr("find %1 same positions").arg(count);
+    default: return tr("find %1 moves").arg(count);
+  }
+}
+
+void LibraryCommands::nothing_found() {
+  window_.tell(tr("Info"), tr("Nothing is found, so there is nothing to save: run a command of the Find menu first."),
+               {});
+}
 
 void LibraryCommands::find(FindQuery query) {
   Document& d = window_.document();
@@ -142,7 +157,7 @@ void LibraryCommands::show_found(FindKind kind, std::vector<state> hits) {
   d.found.assign(std::move(hits));
   if (const state* first = d.found.first()) d.position.go_to_entry(*first);
   window_.navigated();
-  window_.set_info(text_of(found_message(kind, d.found.size())));
+  window_.set_info(found_text(kind, d.found.size()));
 }
 
 void LibraryCommands::find_move_number(int move_number) {
@@ -164,7 +179,7 @@ void LibraryCommands::step_found(bool forward) {
   if (!entry) return;
   d.position.go_to_entry(*entry);
   window_.navigated();
-  window_.set_info(QString::asprintf("this is  %d/%d ", int(entry->number), int(d.found.size())));
+  window_.set_info(tr("this is  %1/%2 ").arg(entry->number).arg(d.found.size()));
 }
 
 // --- Edits ----------------------------------------------------------------------------
@@ -232,9 +247,9 @@ void LibraryCommands::deleted(Deletion what, std::size_t gone, PositionState& co
 std::optional<char> LibraryCommands::board_text_char(const QString& typed) {
   const std::string bytes = window_.document().encoding.encode(typed.left(1));
   if (bytes.size() <= 1) return bytes.empty() ? '\0' : bytes[0];
-  window_.tell("Info",
-               QString("%1 takes more than one byte in the library's code page; a board text holds single-byte "
-                       "characters.")
+  window_.tell(tr("Info"),
+               tr("%1 takes more than one byte in the library's code page; a board text holds single-byte "
+                  "characters.")
                    .arg(typed.left(1)),
                {});
   return std::nullopt;
@@ -258,7 +273,7 @@ void LibraryCommands::replace_board_texts(const QString& from, const QString& to
 void LibraryCommands::swap_moves(int first, int second) {
   switch (gorvane::swap_moves(window_.document().position, first, second)) {
     case SwapResult::Swapped: edited(false); break;
-    case SwapResult::DuplicateChild: status("Not exchanged: a move would meet a sibling with the same move"); break;
+    case SwapResult::DuplicateChild: status(tr("Not exchanged: a move would meet a sibling with the same move")); break;
     case SwapResult::OutOfRange:
     case SwapResult::DifferentColours: break;
   }
@@ -272,8 +287,8 @@ void LibraryCommands::insert_move(const QString& column, int row) {
   if (!sq) return;
   switch (gorvane::insert_move(window_.document().position, *sq)) {
     case InsertResult::Inserted: edited(false); break;
-    case InsertResult::Occupied: status("Not inserted: the point is taken or already follows"); break;
-    case InsertResult::TooDeep: status("Not inserted: the lines below would grow too deep"); break;
+    case InsertResult::Occupied: status(tr("Not inserted: the point is taken or already follows")); break;
+    case InsertResult::TooDeep: status(tr("Not inserted: the lines below would grow too deep")); break;
     case InsertResult::OffBoard: break;
   }
   window_.navigated();
@@ -292,7 +307,7 @@ void LibraryCommands::slim_current() {
           commands.edited(true);
         }
         commands.window_.navigated();
-        commands.status(QString("%1 transposed copies merged").arg(*merged));
+        commands.status(tr("%1 transposed copies merged").arg(*merged));
       });
 }
 
@@ -329,7 +344,7 @@ void LibraryCommands::merge_folder(const QString& folder) {
 void LibraryCommands::folder_merged(const QString& folder, bool listed, const std::string& error,
                                     FolderMerge& merge) {
   if (!listed) {
-    window_.tell("Gorvane", "Invalid file handle. Error", text_of(error));
+    window_.tell("Gorvane", tr("Invalid file handle. Error"), text_of(error));
     return;
   }
   Document& d = window_.document();
@@ -338,20 +353,20 @@ void LibraryCommands::folder_merged(const QString& folder, bool listed, const st
   window_.navigated();
   for (const std::string& failure : merge.failures) merge.report.note(failure);
   window_.tell_report(folder, merge.report);
-  status("Done!");
+  status(tr("Done!"));
 }
 
 void LibraryCommands::save_found(const QString& file) {
   Document& d = window_.document();
   std::string error;
   if (!save_found_positions(d.position.root(), d.found.entries(), file.toStdString(), error))
-    window_.tell("Info", QString("The found positions were not saved: %1").arg(text_of(error)), {});
+    window_.tell(tr("Info"), tr("The found positions were not saved: %1").arg(text_of(error)), {});
 }
 
 void LibraryCommands::save_found_branches(const QString& folder) {
   std::string error;
   if (!gorvane::save_found_branches(window_.document().found.entries(), folder.toStdString(), error))
-    window_.tell("Info", QString("The found branches were not saved: %1").arg(text_of(error)), {});
+    window_.tell(tr("Info"), tr("The found branches were not saved: %1").arg(text_of(error)), {});
 }
 
 }  // namespace gorvane::app

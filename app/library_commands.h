@@ -6,6 +6,7 @@
 // its dialog, then does its work through the methods below, which the tests
 // call with the answers.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ enum class Counted { Nodes, BoardTexts, Comments };
 QString deletion_question(std::size_t count, Counted what);
 
 class LibraryCommands {
+  Q_DECLARE_TR_FUNCTIONS(gorvane::app::LibraryCommands)
+
  public:
   explicit LibraryCommands(MainWindow& window) : window_(window) {}
 
@@ -34,6 +37,10 @@ class LibraryCommands {
 
   // A find starts a new found list and shows its first entry.
   void find(FindQuery query);
+  // "find 3 marks", in the interface language.
+  static QString found_text(FindKind kind, std::size_t count);
+  // Save and Save as Branches with an empty found list say why nothing happens.
+  void nothing_found();
   void find_move_number(int move_number);  // kFindLeaves: the ends of lines
   void find_text(const QString& text, bool in_comment);
   void step_found(bool forward);

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -34,17 +35,20 @@ struct ToolbarEntry {
 };
 
 constexpr std::array<ToolbarEntry, 8> kToolbars = {{
-    {"File", 72, nullptr, {kNewFile, kOpenFile, kSave}},
-    {"Edit", 72, &Settings::ViewToolBarEdit, {kWritableToggle, kStartToggle, kMarkToggle}},
-    {"Navigate", 144, &Settings::ViewToolBarNavi,
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "File"), 72, nullptr, {kNewFile, kOpenFile, kSave}},
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Edit"), 72, &Settings::ViewToolBarEdit,
+     {kWritableToggle, kStartToggle, kMarkToggle}},
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Navigate"), 144, &Settings::ViewToolBarNavi,
      {kFirstMove, kPreviousBranch, kBackMove, kForwardMove, kNextBranch, kLastMove}},
-    {"Navigate Branch", 48, &Settings::ViewToolBarNavi, {kJumpBack, kJumpForward}},
-    {"Direction", 96, &Settings::ViewToolBarTran, {kFaceUp, kFaceRight, kFaceDown, kFaceLeft}},
-    {"Flip & Rotate", 168, &Settings::ViewToolBarTran,
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Navigate Branch"), 48, &Settings::ViewToolBarNavi,
+     {kJumpBack, kJumpForward}},
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Direction"), 96, &Settings::ViewToolBarTran,
+     {kFaceUp, kFaceRight, kFaceDown, kFaceLeft}},
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Flip & Rotate"), 168, &Settings::ViewToolBarTran,
      {kRotateRight, kRotateLeft, kRotate180, kFlipLeftRight, kFlipUpDown, kFlip135, kFlip45}},
-    {"Find", 168, &Settings::ViewToolBarFind,
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Find"), 168, &Settings::ViewToolBarFind,
      {kFindComments, kFindMoveNumber, kFindStarts, kFindMarks, kFindSamePositions, kFindPrevious, kFindNext}},
-    {"Solver", 144, &Settings::ViewToolBarSolv,
+    {QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "Solver"), 144, &Settings::ViewToolBarSolv,
      {kVctSettings, kSolve, kBestMove, kScanThisPosition, kScanAllBranches, kStopAll}},
 }};
 
@@ -74,13 +78,15 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
   setWindowTitle("Gorvane");
   document_.encoding = std::move(encoding);
   ask = [this](const QString& question) {
-    return QMessageBox::question(this, "Info", question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return QMessageBox::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   };
   tell = [this](const QString& title, const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     box.setDetailedText(details);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address or a path to copy
     box.exec();
   };
+  open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   size_saver_ = new QTimer(this);
   size_saver_->setSingleShot(true);
   size_saver_->setInterval(500);
@@ -115,7 +121,7 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path settings_path, 
     else node.set_comment(bytes);
     document_.position.changed = true;
     library_edited();
-    if (cut) statusBar()->showMessage("A comment holds 255 bytes: the end of the text is not kept");
+    if (cut) statusBar()->showMessage(tr("A comment holds 255 bytes: the end of the text is not kept"));
   });
   connect(&computation_, &Computation::finished, this, &MainWindow::search_finished, Qt::QueuedConnection);
   startTimer(1000);
@@ -179,7 +185,7 @@ void MainWindow::build_menus() {
 void MainWindow::build_toolbars() {
   for (std::size_t band = 0; band < kToolbars.size(); ++band) {
     const ToolbarEntry& entry = kToolbars[band];
-    QToolBar* bar = addToolBar(entry.name);
+    QToolBar* bar = addToolBar(tr(entry.name));
     bar->setObjectName(entry.name);
     bar->setIconSize(QSize(20, 20));
     bar->setMinimumWidth(entry.width);
@@ -198,8 +204,8 @@ void MainWindow::build_toolbars() {
 
 void MainWindow::build_status_bar() {
   const QFontMetrics metrics(statusBar()->font());
-  constexpr std::array<const char*, 8> kWidest = {"",    "Writable", "000/0000000", "000", "000/0000000",
-                                                  "Level:00", "Nodes:00000000", " 00:00:00 "};
+  const std::array<QString, 8> kWidest = {"", tr("Writable"), "000/0000000", "000", "000/0000000",
+                                         tr("Level:%1").arg("00"), tr("Nodes:%1").arg("00000000"), " 00:00:00 "};
   for (std::size_t pane = 0; pane < panes_.size(); ++pane) {
     panes_[pane] = new QLabel;
     panes_[pane]->setObjectName(QString("pane%1").arg(pane));
@@ -214,7 +220,7 @@ void MainWindow::build_status_bar() {
   code_page_button_ = new QToolButton;
   code_page_button_->setObjectName("codePage");
   code_page_button_->setAutoRaise(true);
-  code_page_button_->setToolTip("Code page of the library's comments and board texts");
+  code_page_button_->setToolTip(tr("Code page of the library's comments and board texts"));
   connect(code_page_button_, &QToolButton::clicked, this, &MainWindow::choose_code_page);
   statusBar()->addPermanentWidget(code_page_button_);
 }
@@ -308,6 +314,9 @@ bool MainWindow::start_computation(Computation::Job job, int thread_priority, st
   });
   if (started) {
     comments_->set_editable(false);
+    // What the last run left on show is not this one's.
+    clear_run_texts();
+    set_info({});
     board_->setCursor(Qt::WaitCursor);
     board_->update();
   }
@@ -334,6 +343,9 @@ void MainWindow::search_finished() {
   comments_->set_editable(true);
   board_->unsetCursor();
   board_->live = {};
+  clear_run_texts();
+  // The run's own answer is shown at the node it ended on.
+  shown_node_ = document_.position.current;
   if (auto finish = std::exchange(on_finish_, {})) finish();
   document_.history.cancel();
   refresh();
@@ -342,8 +354,18 @@ void MainWindow::search_finished() {
 
 // --- Position changes -----------------------------------------------------------
 
+void MainWindow::clear_run_texts() {
+  for (int pane : {5, 6, 7}) set_status(pane, {});
+  statusBar()->clearMessage();
+}
+
 void MainWindow::refresh() {
   const tree& node = *document_.position.current;
+  // A message about the last node ("Win found", "Saved in ...") goes with it.
+  if (&node != shown_node_ && !computation_.busy()) {
+    shown_node_ = &node;
+    set_info({});
+  }
   if (!computation_.busy()) {
     comments_->show_comment(node.comment_title(), node.comment_body());
     show_scores();
@@ -394,7 +416,7 @@ void MainWindow::set_writable(bool writable) {
   actions_.at(kStartToggle)->setEnabled(writable);
   actions_.at(kMarkToggle)->setEnabled(writable);
   for (QAction* menu : menuBar()->actions()) menu->setEnabled(writable);
-  set_status(1, writable ? " Writable" : "Read only");
+  set_status(1, writable ? " " + tr("Writable") : tr("Read only"));
 }
 
 // --- Window events ------------------------------------------------------------------
@@ -413,11 +435,11 @@ void MainWindow::timerEvent(QTimerEvent*) {
   }
   if (!settings_.ShowStatus || !solver_) return;
   const SearchStatus status = solver_->status();
-  set_status(5, QString::asprintf("Level:%2d", status.level));
-  set_status(6, QString::asprintf("Nodes:%9u", status.nodes));
-  QString text = QString::asprintf("BestValue: %4d \r\nBestLine:", status.best_value);
+  set_status(5, tr("Level:%1").arg(status.level, 2));
+  set_status(6, tr("Nodes:%1").arg(status.nodes, 9));
+  QString text = tr("BestValue: %1 \r\nBestLine:").arg(status.best_value, 4);
   for (Square sq : status.best_line) text += text_of(square_name(sq)).toUpper() + ",";
-  text += QString::asprintf("\r\nCurrentValue: %4d\r\nCurrentLine:", status.current_value);
+  text += tr("\r\nCurrentValue: %1\r\nCurrentLine:").arg(status.current_value, 4);
   for (Square sq : status.current_line) text += text_of(square_name(sq)).toUpper() + ",";
   set_info(text);
   board_->live.line = status.current_line;

@@ -28,6 +28,7 @@ class QTimer;
 class QToolButton;
 class QSplitter;
 class QToolBar;
+class QUrl;
 
 namespace gorvane::clients {
 class Desktop;
@@ -107,10 +108,17 @@ class MainWindow : public QMainWindow {
 
   Ask ask;
   Tell tell;
+
+  // The codes typed in, and what their input window asks for.
+  enum class CodeKind { Renju2002, Rena, MoveNumbers };
+  static QString code_prompt(CodeKind kind);
   // The desktop the game clients are found on, opened at the first game
   // command; nullptr, with the reason in error, when there is none. The
   // tests lend the window an in-memory one.
   std::function<std::unique_ptr<clients::Desktop>(std::string& error)> open_game_desktop;
+  // Opens an address in the web browser; false when none could be started.
+  // The tests lend the window one of their own.
+  std::function<bool(const QUrl&)> open_url;
 
   // The game menu's loops, created with the desktop at first use.
   clients::GameMenu& game_menu();
@@ -159,10 +167,14 @@ class MainWindow : public QMainWindow {
   void navigated();
   void set_status(int pane, const QString& text);
   void set_info(const QString& text);
+  // The counters and progress of a run, cleared when it ends or the next starts.
+  void clear_run_texts();
 
   // Files.
   // What a reader of path went past, told at once.
   void tell_report(const QString& path, const ReadReport& report);
+  // A reader's note in the interface language, where its wording is fixed.
+  static QString problem_text(const std::string& problem);
   void take_opened(Document& opened);
   void choose_code_page();
   bool save_first();  // false when the user cancels or the save fails
@@ -184,11 +196,11 @@ class MainWindow : public QMainWindow {
   void toggle(const Toggle& toggle);
   void view_foul();
   void vcf_settings();
+  void open_home_page();
 
   // Forum codes and the text codes typed in.
   void show_code(const std::string& code);
   void rena_ubb_code();
-  enum class CodeKind { Renju2002, Rena, MoveNumbers };
   void input_code(CodeKind kind);
   void paste_line();
   void rena_applet_code();
@@ -201,6 +213,8 @@ class MainWindow : public QMainWindow {
   void next_best_move();
   void test_best_move();
   void run_auto(AutoCommand command);
+  // The run's command as its menu names it.
+  QString auto_command_name(AutoCommand command) const;
   void save_from_worker();
   void show_run_progress();
   void collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&));
@@ -228,6 +242,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<AutoRun> auto_run_;
   bool auto_running_ = false;
   std::function<void()> on_finish_;
+  const tree* shown_node_ = nullptr;  // the node the info box speaks of
 
   BoardView* board_ = nullptr;
   CommentPanel* comments_ = nullptr;

@@ -51,6 +51,21 @@ void MainWindow::build_code_handlers() {
   });
 }
 
+QString MainWindow::code_prompt(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::Renju2002:
+      return tr("Paste or type a RENJU2002 code: per move a column and a row digit in hexadecimal "
+                "(1-f, row 1 at the top), for example 8897a6 for H8 I9 J10.");
+    case CodeKind::Rena:
+      return tr("Paste a Rena code, the tree code of a Rena applet or UBB code: hexadecimal from the centre "
+                "move 78 on, for example [rena]780069005a40[/rena] or 780069005a40 for H8 I9 J10.");
+    case CodeKind::MoveNumbers:
+      return tr("Paste or type move numbers: per move the number row × 16 + column (row 1 at the top), "
+                "for example 136 121 106 for H8 I9 J10.");
+  }
+  return {};
+}
+
 void MainWindow::show_code(const std::string& code) { TextEditDialog(text_of(code), this).exec(); }
 
 void MainWindow::rena_ubb_code() {
@@ -77,7 +92,7 @@ void MainWindow::input_code(CodeKind kind) {
   const int length = kind == CodeKind::Renju2002 ? int(kMaxRenju2002CodeLength)
                      : kind == CodeKind::Rena    ? 0
                                                  : int(kMaxMoveNumbersLength);
-  TextEditDialog dialog(length, this);
+  TextEditDialog dialog(length, code_prompt(kind), this);
   if (dialog.exec() != QDialog::Accepted) return;
   const std::string code = dialog.text().toStdString();
   if (kind == CodeKind::Rena && code.empty()) return;
@@ -88,9 +103,9 @@ void MainWindow::input_code(CodeKind kind) {
                     : kind == CodeKind::Rena    ? input_tree_code(position, code, report, error)
                                                 : input_move_numbers(position, code, report, error);
   if (read) library_edited();
-  else if (kind == CodeKind::Rena) tell("error", text_of(error), {});
-  else tell("Info", QString("The code was not read: %1").arg(text_of(error)), {});
-  tell_report("The code", report);
+  else if (kind == CodeKind::Rena) tell(tr("error"), text_of(error), {});
+  else tell(tr("Info"), tr("The code was not read: %1").arg(text_of(error)), {});
+  tell_report(tr("The code"), report);
   navigated();
 }
 
@@ -100,8 +115,8 @@ void MainWindow::paste_line() {
   if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), report, error))
     library_edited();
   else
-    tell("Info", QString("The clipboard holds no RENJU2002 code: %1").arg(text_of(error)), {});
-  tell_report("The clipboard's code", report);
+    tell(tr("Info"), tr("The clipboard holds no RENJU2002 code: %1").arg(text_of(error)), {});
+  tell_report(tr("The clipboard's code"), report);
   navigated();
 }
 

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMetaObject>
 #include <QStatusBar>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -23,8 +24,21 @@ namespace {
 
 // The record files Open and Merge offer; the readers refuse the endings
 // they do not know with a message.
-constexpr const char* kRecordFiles = "Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)";
-constexpr const char* kLibFiles = "lib files (*.lib)";
+constexpr const char* kRecordFiles = QT_TRANSLATE_NOOP(
+    "gorvane::app::MainWindow", "Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)");
+constexpr const char* kLibFiles = QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "lib files (*.lib)");
+constexpr const char* kPosFiles = QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "pos files (*.pos)");
+
+// The readers' notes of fixed wording, shown in the interface language.
+constexpr const char* kKnownProblems[] = {
+    QT_TRANSLATE_NOOP("ReadReport", "lines deeper than 255 moves were cut"),
+    QT_TRANSLATE_NOOP("ReadReport", "the file ends inside the node stream"),
+    QT_TRANSLATE_NOOP("ReadReport", "further problems are not listed"),
+    QT_TRANSLATE_NOOP("ReadReport", "a pass or a move off the board ends its line"),
+    QT_TRANSLATE_NOOP("ReadReport", "the code ends inside its tree"),
+    QT_TRANSLATE_NOOP("ReadReport", "no tree code found: it starts with 78, the centre move"),
+    QT_TRANSLATE_NOOP("ReadReport", "chat beyond 1024 bytes of a comment was dropped"),
+};
 
 }  // namespace
 
@@ -50,7 +64,7 @@ bool MainWindow::open_library(const QString& path, QString* error_text) {
   std::string error;
   if (!opened.open(path.toStdString(), default_code_page_, report, error)) {
     if (error_text) *error_text = text_of(error);
-    else tell("Info", text_of(error), {});
+    else tell(tr("Info"), text_of(error), {});
     return false;
   }
   take_opened(opened);
@@ -76,19 +90,37 @@ void MainWindow::take_opened(Document& opened) {
   actions_.at(kSave)->setEnabled(true);
 }
 
+QString MainWindow::problem_text(const std::string& problem) {
+  for (const char* known : kKnownProblems)
+    if (problem == known) return QCoreApplication::translate("ReadReport", known);
+  return text_of(problem);
+}
+
 void MainWindow::tell_report(const QString& path, const ReadReport& report) {
   if (report.clean()) return;
-  QStringList problems;
-  for (const std::string& problem : report.problems) problems << text_of(problem);
-  tell("Info", QString("%1 was not read whole; the library holds what could be read (see the details).").arg(path),
-       problems.join('\n'));
+  QStringList lines;
+  for (const std::string& line : report.cut_comments)
+    lines << tr("the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved")
+                 .arg(text_of(line));
+  for (const std::string& problem : report.problems) {
+    const bool cut_comment =
+        std::any_of(report.cut_comments.begin(), report.cut_comments.end(),
+                    [&](const std::string& line) { return problem == ReadReport::comment_cut_text(line); });
+    if (!cut_comment) lines << problem_text(problem);
+  }
+  // The first few in the message, all of them in its details.
+  constexpr int kShown = 5;
+  QString text = tr("%1 was read as follows:").arg(path);
+  for (int i = 0; i < std::min<int>(kShown, int(lines.size())); ++i) text += "\n- " + lines[i];
+  if (lines.size() > kShown) text += "\n" + tr("(%1 more in the details)").arg(lines.size() - kShown);
+  tell(tr("Info"), text, lines.join('\n'));
 }
 
 bool MainWindow::set_code_page(const QString& name) {
   std::string error;
   const std::optional<CodePage> code_page = CodePage::named(name.trimmed().toStdString(), error);
   if (!code_page) {
-    tell("Info", text_of(error), {});
+    tell(tr("Info"), text_of(error), {});
     return false;
   }
   document_.encoding.set_code_page(*code_page);
@@ -102,8 +134,8 @@ void MainWindow::choose_code_page() {
                                       "EUC-KR"};
   bool ok = false;
   const QString current = text_of(document_.encoding.code_page().name());
-  const QString name = QInputDialog::getItem(this, "Code page",
-                                             "Read the library's comments and board texts as:", kCommon,
+  const QString name = QInputDialog::getItem(this, tr("Code page"),
+                                             tr("Read the library's comments and board texts as:"), kCommon,
                                              std::max<int>(0, int(kCommon.indexOf(current))), true, &ok);
   if (ok) set_code_page(name);
 }
@@ -122,7 +154,7 @@ bool MainWindow::play_moves(const QString& moves) {
 
 bool MainWindow::save_first() {
   if (!document_.asks_to_save()) return true;
-  const auto answer = ask("Do you want to save the file?");
+  const auto answer = ask(tr("Do you want to save the file?"));
   return answer == QMessageBox::No || (answer == QMessageBox::Yes && save());
 }
 
@@ -138,7 +170,7 @@ void MainWindow::new_library() {
 
 void MainWindow::open_dialog() {
   if (!save_first()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open"), {}, kRecordFiles);
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open"), {}, tr(kRecordFiles));
   if (!path.isEmpty()) open_in_background(path);
 }
 
@@ -161,7 +193,7 @@ void MainWindow::open_in_background(const QString& path) {
       },
       [this, opening, path] {
         if (!opening->read) {
-          tell("Info", text_of(opening->error), {});
+          tell(tr("Info"), text_of(opening->error), {});
           return;
         }
         take_opened(opening->document);
@@ -171,7 +203,7 @@ void MainWindow::open_in_background(const QString& path) {
 
 void MainWindow::merge_dialog() {
   // Several files may be chosen; each is merged in turn.
-  const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Merge"), {}, kRecordFiles);
+  const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Merge"), {}, tr(kRecordFiles));
   if (!paths.isEmpty()) merge_in_background(paths);
 }
 
@@ -208,7 +240,7 @@ void MainWindow::merge_in_background(const QStringList& paths) {
         }
       },
       [this, merging] {
-        for (const QString& error : merging->errors) tell("Info", error, {});
+        for (const QString& error : merging->errors) tell(tr("Info"), error, {});
         if (merging->merged) {
           document_.encoding.set_code_page(*merging->page);
           document_.position.changed = true;
@@ -226,24 +258,26 @@ bool MainWindow::save() {
   }
   std::string error;
   if (!gorvane::save(document_.position, document_.file, error)) {
-    tell("Info", QString("The library was not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The library was not saved: %1").arg(text_of(error)), {});
     return false;
   }
+  // The file now holds the library as it is, restructured or not.
   document_.position.changed = false;
+  document_.restructured = false;
   actions_.at(kSave)->setEnabled(false);
-  set_info(QString("Saved in %1").arg(text_of(document_.file.name.string())));
+  set_info(tr("Saved in %1").arg(text_of(document_.file.name.string())));
   return true;
 }
 
 void MainWindow::save_as() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), {}, QString(kLibFiles) + ";;pos files (*.pos)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), {}, tr(kLibFiles) + ";;" + tr(kPosFiles));
   if (!path.isEmpty()) save_to(path);
 }
 
 bool MainWindow::save_to(const QString& path) {
   std::string error;
   if (!gorvane::save_as(document_.position, document_.file, path.toStdString(), error)) {
-    tell("Info", QString("The library was not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The library was not saved: %1").arg(text_of(error)), {});
     return false;
   }
   document_.position.changed = false;
@@ -254,16 +288,16 @@ bool MainWindow::save_to(const QString& path) {
 }
 
 void MainWindow::save_branch_as() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Branch As"), {}, kLibFiles);
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Branch As"), {}, tr(kLibFiles));
   if (path.isEmpty()) return;
   std::string error;
   if (!gorvane::save_branch_as(*document_.position.current, path.toStdString(), error))
-    tell("Info", QString("The branch was not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The branch was not saved: %1").arg(text_of(error)), {});
 }
 
 void MainWindow::associate_files() {
   const bool ok = associate_library_files(QApplication::applicationFilePath().toStdString(), user_data_home());
-  set_info(ok ? "Library files open with Gorvane" : "The file association could not be written");
+  set_info(ok ? tr("Library files open with Gorvane") : tr("The file association could not be written"));
 }
 
 }  // namespace gorvane::app

@@ -11,6 +11,7 @@
 #include "app/comment_panel.h"
 #include "app/dialogs/text_edit_dialog.h"
 #include "app/main_window.h"
+#include "app/translation.h"
 #include "automation/auto_run.h"
 #include "automation/markers.h"
 #include "clients/game_menu.h"
@@ -108,7 +109,9 @@ void MainWindow::run_search(int mode) {
       [this, answer] {
         document_.result_line = answer->second;
         if (answer->first.added) library_edited();
-        set_info(answer->first.flag == kWinFound ? "Win found" : answer->first.added ? "No win found" : "No move");
+        set_info(answer->first.flag == kWinFound ? tr("Win found")
+                 : answer->first.added             ? tr("No win found")
+                                                   : tr("No move"));
       });
 }
 
@@ -204,12 +207,22 @@ void MainWindow::run_auto(AutoCommand command) {
         if (command == AutoCommand::Trim || command == AutoCommand::SlimAll) document_.restructured = true;
         library_edited();
         const AutoProgress& p = auto_run_->progress();
-        set_info(QString("%1: %2 positions, %3 wins, %4 losses")
-                     .arg(text_of(auto_command_label(command)))
+        set_info(tr("%1: %2 positions, %3 wins, %4 losses")
+                     .arg(auto_command_name(command))
                      .arg(p.positions.load())
                      .arg(p.wins.load())
                      .arg(p.losses.load()));
       });
+}
+
+QString MainWindow::auto_command_name(AutoCommand command) const {
+  for (const auto& [id, c] : kAutoCommands) {
+    if (c != command) continue;
+    const CommandEntry* entry = find_command(id);
+    return entry->submenu.empty() ? menu_text(entry->text)
+                                  : menu_text(entry->submenu) + " - " + menu_text(entry->text);
+  }
+  return text_of(auto_command_label(command));
 }
 
 void MainWindow::save_from_worker() {
@@ -217,15 +230,15 @@ void MainWindow::save_from_worker() {
   if (document_.file.name.empty()) return;
   std::string error;
   const bool saved = gorvane::save(document_.position, document_.file, error);
-  const QString message = saved ? QString("Saved in %1").arg(text_of(document_.file.name.string()))
-                                : QString("The library was not saved: %1").arg(text_of(error));
+  const QString message = saved ? tr("Saved in %1").arg(text_of(document_.file.name.string()))
+                                : tr("The library was not saved: %1").arg(text_of(error));
   QMetaObject::invokeMethod(this, [this, message] { statusBar()->showMessage(message); }, Qt::QueuedConnection);
 }
 
 void MainWindow::show_run_progress() {
   const AutoProgress& p = auto_run_->progress();
-  set_status(6, QString::asprintf("Nodes:%9llu", static_cast<unsigned long long>(p.solver_nodes.load())));
-  statusBar()->showMessage(QString("Positions %1, wins %2, losses %3")
+  set_status(6, tr("Nodes:%1").arg(static_cast<qulonglong>(p.solver_nodes.load()), 9));
+  statusBar()->showMessage(tr("Positions %1, wins %2, losses %3")
                                .arg(p.positions.load())
                                .arg(p.wins.load())
                                .arg(p.losses.load()));
@@ -238,7 +251,7 @@ void MainWindow::show_scores() {
   const MOVESET& moves = document_.position.moves;
   const int black = s.GetBoardScore(moves, Black), white = s.GetBoardScore(moves, White);
   comments_->set_text(CommentPanel::CommentBox,
-                      QString::asprintf(" BS=%d\r\n WS=%d\r\n Diff=%d", black, white, black - white));
+                      tr(" BS=%1\r\n WS=%2\r\n Diff=%3").arg(black).arg(white).arg(black - white));
   board_->move_values.clear();
   if (settings_.DrawMoveValue) {
     SquareScores scores{};
@@ -263,7 +276,7 @@ void MainWindow::collect(int (GVVC3::*collector)(const MOVESET&, MOVESET&)) {
 void MainWindow::show_collected(const MOVESET& points) {
   document_.marked_points.clear();
   for (int i = 0; i < points.count; ++i) document_.marked_points.push_back(Square(points[i]));
-  set_info(QString("%1 points").arg(points.count));
+  set_info(tr("%1 points").arg(points.count));
   board_->update();
 }
 
@@ -309,16 +322,16 @@ void MainWindow::show_class_sizes() {
       {"GVVC3", sizeof(GVVC3)},
   };
   QString text;
-  for (const Record& r : records) text += QString::asprintf("%s size is %d\r\n", r.name, int(r.size));
+  for (const Record& r : records) text += tr("%1 size is %2\r\n").arg(r.name).arg(r.size);
   TextEditDialog(text, this).exec();
 }
 
 void MainWindow::write_intermediate_records() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), {}, "lib files (*.lib)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), {}, tr("lib files (*.lib)"));
   if (path.isEmpty()) return;
   std::string error;
   if (!gorvane::save_branch_as(solver().record_tree(1), path.toStdString(), error))
-    tell("Info", tr("The intermediate records were not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The intermediate records were not saved: %1").arg(text_of(error)), {});
 }
 
 }  // namespace gorvane::app

@@ -2,7 +2,6 @@
 // fonts and view toggles, each saved at once, and About and the home page.
 
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFontDialog>
 #include <QStatusBar>
 
@@ -84,8 +83,19 @@ void MainWindow::build_view_handlers() {
       {kFontStoneNum, [this] { choose_font(&Settings::FontStoneNum); }},
       {kFontCoord, [this] { choose_font(&Settings::FontCoord); }},
       {kAbout, [this] { AboutDialog(this).exec(); }},
-      {kHomePage, [] { QDesktopServices::openUrl(AboutDialog::home_page()); }},
+      {kHomePage, [this] { open_home_page(); }},
   });
+}
+
+void MainWindow::open_home_page() {
+  const QString address = AboutDialog::home_page().toString();
+  // A browser started from here may still fail on its own: the address
+  // stays in the status bar to copy.
+  statusBar()->showMessage(tr("Home page: %1").arg(address));
+  if (!open_url(AboutDialog::home_page()))
+    tell(tr("Info"), tr("No web browser could be started. The home page is at\n%1\n(select the address to copy it).")
+                         .arg(address),
+         {});
 }
 
 void MainWindow::settings_changed() {
@@ -114,7 +124,7 @@ void MainWindow::vcf_settings() {
 void MainWindow::persist_settings() {
   std::string error;
   if (!save_settings(settings_, settings_path_, error))
-    statusBar()->showMessage(QString("The settings were not saved: %1").arg(text_of(error)));
+    statusBar()->showMessage(tr("The settings were not saved: %1").arg(text_of(error)));
 }
 
 void MainWindow::toggle(const Toggle& t) {

@@ -1,6 +1,7 @@
 #include "app/translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -10,6 +11,11 @@ namespace {
 
 // The context lupdate files the command table's texts under.
 constexpr const char* kMenuContext = "Menu";
+constexpr const char* kContextMenuContext = "ContextMenu";
+
+QString translated(const char* context, std::string_view text) {
+  return QCoreApplication::translate(context, QByteArray(text.data(), qsizetype(text.size())).constData());
+}
 
 InterfaceLanguage by_preference(const QStringList& ui_languages) {
   for (const QString& language : ui_languages) {
@@ -17,6 +23,15 @@ InterfaceLanguage by_preference(const QStringList& ui_languages) {
     if (language.startsWith("en", Qt::CaseInsensitive)) return InterfaceLanguage::English;
   }
   return InterfaceLanguage::English;
+}
+
+// Installs the translation file into the application, which owns it; false
+// when the file cannot be read. The last one installed is asked first.
+bool install(QCoreApplication& application, const QString& file, const QString& directory = {}) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(file, directory) || !QCoreApplication::installTranslator(translator.get())) return false;
+  translator.release()->setParent(&application);  // lives as long as the application
+  return true;
 }
 
 }  // namespace
@@ -37,18 +52,22 @@ InterfaceLanguage install_translation(QCoreApplication& application, std::string
                        "\" is neither zh nor en (nor empty, for the system's language); the system's language is used");
     language = by_preference(preferred);
   }
-  if (*language == InterfaceLanguage::Chinese) return *language;
-  auto translator = std::make_unique<QTranslator>();
-  if (translator->load(":/i18n/gorvane_en.qm") && QCoreApplication::installTranslator(translator.get())) {
-    translator.release()->setParent(&application);  // lives as long as the application
-    return InterfaceLanguage::English;
+  if (*language == InterfaceLanguage::Chinese) {
+    // Qt's own texts: the system's catalogue where one is installed, under
+    // ours for the buttons and choosers the workbench shows; then the
+    // workbench's texts written in English.
+    install(application, "qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!install(application, ":/i18n/qt_zh.qm") || !install(application, ":/i18n/gorvane_zh.qm"))
+      problems.push_back("Language: the Chinese translation is missing from this build; some texts stay in English");
+    return InterfaceLanguage::Chinese;
   }
+  if (install(application, ":/i18n/gorvane_en.qm")) return InterfaceLanguage::English;
   problems.push_back("Language: the English translation is missing from this build; the menus stay in Chinese");
   return InterfaceLanguage::Chinese;
 }
 
-QString menu_text(std::string_view text) {
-  return QCoreApplication::translate(kMenuContext, QByteArray(text.data(), qsizetype(text.size())).constData());
-}
+QString menu_text(std::string_view text) { return translated(kMenuContext, text); }
+
+QString context_menu_text(std::string_view text) { return translated(kContextMenuContext, text); }
 
 }  // namespace gorvane::app

@@ -1,8 +1,9 @@
 #pragma once
 
 // The interface language. The workbench's own texts are written in Chinese
-// (the menus) or English (messages and the board's context menu); English
-// menus come from the translation built into the program.
+// (the menus) or English (messages and the board's context menu); each is
+// shown in the other language from the translations built into the program,
+// Qt's own buttons and choosers too.
 
 #include <QString>
 #include <QStringList>
@@ -32,5 +33,7 @@ InterfaceLanguage install_translation(QCoreApplication& application, std::string
 // A text of the command table (a menu title, submenu or item) in the
 // interface language.
 QString menu_text(std::string_view text);
+// A text of the board's context menu in the interface language.
+QString context_menu_text(std::string_view text);
 
 }  // namespace gorvane::app

@@ -49,7 +49,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # loaded at run time, so their package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Chinese texts need a CJK font; xdg-utils sets the .lib association from
-# the desktop; man-db reads the manual pages.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils")
+# Chinese texts need a CJK font; Qt's Chinese catalogue covers the rarer
+# texts of its choosers; xdg-utils sets the .lib association from the desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n, xdg-utils")
 include(CPack)

@@ -8,7 +8,7 @@ namespace gorvane::app {
 namespace {
 
 // The version date the settings file is keyed by.
-constexpr const char* kVersionDate = "July 30, 2006";
+constexpr const char* kVersionDate = QT_TRANSLATE_NOOP("gorvane::app::AboutDialog", "July 30, 2006");
 constexpr const char* kHomePage = "https://github.com/gorvane/gorvane";
 constexpr const char* kRulesPage = "https://www.renju.net/rules/";
 
@@ -33,7 +33,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
                     "automatic library building."));
   name->setWordWrap(true);
   layout->addWidget(name);
-  auto* version = new QLabel(kVersionDate);
+  auto* version = new QLabel(tr(kVersionDate));
   version->setObjectName("version");
   layout->addWidget(version);
   layout->addWidget(link("homePage", kHomePage, tr("Gorvane home page")));

@@ -20,6 +20,7 @@
 #include "app/dialogs/vcf_settings_dialog.h"
 #include "app/dialogs/view_foul_dialog.h"
 #include "app/dialogs/view_setting_dialog.h"
+#include "app/main_window.h"
 
 namespace gorvane::app {
 namespace {
@@ -41,7 +42,12 @@ struct Named {
   Maker make;
 };
 
-constexpr std::array<Named, 17> kDialogs = {{
+template <MainWindow::CodeKind kind>
+std::unique_ptr<QDialog> code_input(const Settings&, QWidget* parent) {
+  return std::make_unique<TextEditDialog>(0, MainWindow::code_prompt(kind), parent);
+}
+
+constexpr std::array<Named, 20> kDialogs = {{
     {"about", plain<AboutDialog>},
     {"view-foul",
      [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
@@ -64,8 +70,11 @@ constexpr std::array<Named, 17> kDialogs = {{
     {"insert-moves", plain<InsertMovesDialog>},
     {"text-edit",
      [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
-       return std::make_unique<TextEditDialog>(0, parent);
+       return std::make_unique<TextEditDialog>(QString("8897a6"), parent);
      }},
+    {"input-renju2002-code", code_input<MainWindow::CodeKind::Renju2002>},
+    {"input-rena-code", code_input<MainWindow::CodeKind::Rena>},
+    {"input-numbers", code_input<MainWindow::CodeKind::MoveNumbers>},
     {"rena-code",
      [](const Settings&, QWidget* parent) -> std::unique_ptr<QDialog> {
        return std::make_unique<RenaCodeDialog>(RenaAppletOptions{}, parent);

@@ -1,6 +1,7 @@
 #include "app/dialogs/text_edit_dialog.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -9,7 +10,7 @@
 namespace gorvane::app {
 
 TextEditDialog::TextEditDialog(const QString& text, QWidget* parent) : QDialog(parent) {
-  build();
+  build({});
   // A code is one long line: wrapping it would lay out every break on the
   // interface thread, for seconds on a large library.
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -17,14 +18,22 @@ TextEditDialog::TextEditDialog(const QString& text, QWidget* parent) : QDialog(p
   edit_->selectAll();
 }
 
-TextEditDialog::TextEditDialog(int max_length, QWidget* parent) : QDialog(parent), max_length_(max_length) {
-  build();
+TextEditDialog::TextEditDialog(int max_length, const QString& prompt, QWidget* parent)
+    : QDialog(parent), max_length_(max_length) {
+  build(prompt);
   if (max_length_ > 0) connect(edit_, &QPlainTextEdit::textChanged, this, &TextEditDialog::cut_to_length);
 }
 
-void TextEditDialog::build() {
+void TextEditDialog::build(const QString& prompt) {
   setWindowTitle(tr("Gorvane - Text Edit"));
   auto* layout = new QVBoxLayout(this);
+  if (!prompt.isEmpty()) {
+    auto* label = new QLabel(prompt);
+    label->setObjectName("prompt");
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+  }
   edit_ = new QPlainTextEdit;
   edit_->setObjectName("text");
   edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -2,7 +2,8 @@
 
 // "Gorvane - Text Edit": the window of the text codes. As an output it shows
 // a code selected for copying; as an input it takes a code typed or pasted,
-// cut to the input's length as it is typed.
+// cut to the input's length as it is typed, under a line saying what it
+// takes.
 
 #include <QDialog>
 
@@ -16,14 +17,14 @@ class TextEditDialog : public QDialog {
  public:
   // An output window.
   explicit TextEditDialog(const QString& text, QWidget* parent = nullptr);
-  // An input window; max_length 0 takes any length, for inputs that judge
-  // the length themselves.
-  TextEditDialog(int max_length, QWidget* parent = nullptr);
+  // An input window under the prompt; max_length 0 takes any length, for
+  // inputs that judge the length themselves.
+  TextEditDialog(int max_length, const QString& prompt, QWidget* parent = nullptr);
 
   QString text() const;
 
  private:
-  void build();
+  void build(const QString& prompt);
   void cut_to_length();
 
   QPlainTextEdit* edit_ = nullptr;

@@ -189,6 +189,9 @@ class DialogsTest : public QObject {
         {"change-moves", "Gorvane-Change Moves"},
         {"insert-moves", "Gorvane-Insert Moves"},
         {"text-edit", "Gorvane - Text Edit"},
+        {"input-renju2002-code", "Gorvane - Text Edit"},
+        {"input-rena-code", "Gorvane - Text Edit"},
+        {"input-numbers", "Gorvane - Text Edit"},
         {"rena-code", "Gorvane-Get Forum Rena Code"},
         {"orc-colour", "Gorvane-ORC"},
     };
@@ -443,6 +446,30 @@ class DialogsTest : public QObject {
     QVERIFY(library_bytes(position().root()) == before);
     QCOMPARE(position().moves.count, 4);
     QVERIFY(!window_->document().modified());
+  }
+
+  // Each code input says what it takes, with an example that reads as said.
+  void code_inputs_say_what_they_take_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("example");
+    QTest::newRow("RENJU2002") << int(kInputRenju2002) << "8897a6";
+    QTest::newRow("Rena") << int(kInputRena) << "[rena]780069005a40[/rena]";
+    QTest::newRow("numbers") << int(kInputNumbers) << "136 121 106";
+  }
+
+  void code_inputs_say_what_they_take() {
+    QFETCH(int, command);
+    QFETCH(QString, example);
+    QVERIFY(command_dialog(command, [&](QDialog& d) {
+      const QString prompt = d.findChild<QLabel*>("prompt")->text();
+      QVERIFY2(prompt.contains(example) && prompt.contains("H8 I9 J10"), qPrintable(prompt));
+      type(d, {"text", example});
+      press(d, QDialogButtonBox::Ok);
+    }));
+    // A Rena code is read into the library from its root.
+    const tree* last = &position().root();
+    while (last->first_child) last = last->first_child;
+    QCOMPARE(line_name(*last), std::string("h8 i9 j10"));
   }
 
   void renju2002_code_round_trip() {

@@ -24,6 +24,8 @@ namespace {
 Square sq(const char* name) { return *parse_square(name); }
 
 constexpr int kDeleteIllegalMoves = 33111;
+constexpr int kSaveFound = 32938;
+constexpr int kSaveFoundBranches = 33076;
 
 }  // namespace
 
@@ -59,6 +61,15 @@ class LibraryCommandsTest : public QObject {
   }
 
   void cleanup() { window_.reset(); }
+
+  void saving_what_was_not_found_says_why_nothing_is_saved() {
+    for (int command : {kSaveFound, kSaveFoundBranches}) {
+      told_.clear();
+      window_->dispatch(command);
+      QCOMPARE(told_.size(), 1);
+      QVERIFY2(told_[0].contains("Nothing is found"), qPrintable(told_[0]));
+    }
+  }
 
   void a_find_shows_the_first_hit_and_steps_through_the_list() {
     QVERIFY(window_->play_moves("h8 i9 j10"));

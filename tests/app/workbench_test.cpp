@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QToolButton>
@@ -23,6 +25,7 @@
 #include "app/command_table.h"
 #include "app/comment_panel.h"
 #include "app/computation.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/desktop_entry.h"
 #include "app/main_window.h"
 #include "app/setting_values.h"
@@ -367,6 +370,49 @@ class WorkbenchTest : public QObject {
     QVERIFY(window_->action(33050)->isEnabled());  // off the bar, yet its keys act
   }
 
+  void home_page_without_a_browser_shows_the_address() {
+    QUrl asked;
+    window_->open_url = [&asked](const QUrl& url) {
+      asked = url;
+      return false;
+    };
+    window_->dispatch(32805);
+    QCOMPARE(asked, AboutDialog::home_page());
+    QCOMPARE(told_.size(), 1);
+    QVERIFY(told_[0].contains(asked.toString()));
+    QVERIFY(window_->statusBar()->currentMessage().contains(asked.toString()));
+  }
+
+  // "Win found" speaks of the node it was found at; the counters of a run
+  // go when it ends, its summary when the next starts.
+  void a_run_leaves_no_stale_texts() {
+    QVERIFY(window_->play_moves("h8 a1 i8 a2 j8 a3 k8 a5"));
+    window_->dispatch(kBestMove);
+    QTRY_VERIFY(!window_->computation().busy());
+    QTRY_COMPARE(window_->comments().text(CommentPanel::Info), QString("Win found"));
+    for (int pane : {5, 6, 7}) QCOMPARE(window_->status_text(pane), QString());
+    window_->dispatch(kBackMove);
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString());
+
+    window_->comments().set_text(CommentPanel::Info, "AttackMove: 3 positions, 1 wins, 0 losses");
+    QVERIFY(window_->start_computation(until_stopped));
+    QCOMPARE(window_->comments().text(CommentPanel::Info), QString());
+    window_->dispatch(kStopAll);
+    QTRY_VERIFY(!window_->computation().busy());
+  }
+
+  void the_read_report_names_the_cut_comment_and_its_node() {
+    const std::filesystem::path original = std::filesystem::path(GORVANE_SHARED_DIR) / "corpus" /
+                                           "shuxingge_opening_guide.lib";
+    if (!std::filesystem::exists(original)) QSKIP("no corpus");
+    QVERIFY(window_->open_library(QString::fromStdString(original.string())));
+    const QRegularExpression named(
+        "- the comment of [a-o]\\d+( [a-o-]\\d*)* was longer than 255 bytes: "
+        "its end is not kept and will not be saved");
+    QCOMPARE(told_.size(), 1);
+    QVERIFY2(named.match(told_[0]).hasMatch(), qPrintable(told_[0]));
+  }
+
   void save_has_a_key_of_its_own_and_no_two_commands_share_one() {
     QCOMPARE(window_->action(kSave)->shortcut(), QKeySequence("F2"));
     QCOMPARE(window_->action(kSolve)->shortcut(), QKeySequence("Ctrl+S"));
@@ -453,7 +499,7 @@ class WorkbenchTest : public QObject {
     QVERIFY(window_->action(kStartToggle)->isChecked() && window_->action(kMarkToggle)->isChecked());
   }
 
-  void save_clears_only_the_edited_flag() {
+  void after_a_save_exit_asks_nothing() {
     PositionState position;
     LibraryFile file;
     std::string error;
@@ -464,10 +510,11 @@ class WorkbenchTest : public QObject {
     QVERIFY(window_->play_moves("i9"));
     window_->document().restructured = true;
     window_->dispatch(kSave);
-    QVERIFY(!window_->document().edited());
-    QVERIFY(window_->document().restructured);
+    QVERIFY(!window_->document().modified());
     QVERIFY(!window_->action(kSave)->isEnabled());
     QCOMPARE(window_->comments().text(CommentPanel::Info), QString("Saved in %1").arg(QString::fromStdString(path)));
+    window_->close();
+    QCOMPARE(questions_, 0);
   }
 
   // --- Files and text that are not lost -------------------------------------------

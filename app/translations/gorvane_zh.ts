@@ -1,0 +1,1801 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>BM</source>
+        <translation>最好走法</translation>
+    </message>
+    <message>
+        <source>NextBest</source>
+        <translation>次好走法</translation>
+    </message>
+    <message>
+        <source>Solve </source>
+        <translation>解题</translation>
+    </message>
+    <message>
+        <source>StopAll</source>
+        <translation>停止全部计算</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上个分枝</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一手</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>下一手</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下一分枝</translation>
+    </message>
+    <message>
+        <source>Current Branch</source>
+        <translation>当前分枝</translation>
+    </message>
+    <message>
+        <source>Slim</source>
+        <translation>合并同型</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全谱</translation>
+    </message>
+    <message>
+        <source>AttackMove</source>
+        <translation>进攻着法</translation>
+    </message>
+    <message>
+        <source>DefendMove</source>
+        <translation>防守着法</translation>
+    </message>
+    <message>
+        <source>SolveAttack</source>
+        <translation>解决必胜</translation>
+    </message>
+    <message>
+        <source>SolveDefend</source>
+        <translation>解决必败</translation>
+    </message>
+    <message>
+        <source>ScanAttack</source>
+        <translation>扫描防守本局面</translation>
+    </message>
+    <message>
+        <source>ScanDefend</source>
+        <translation>扫描防守所有分枝</translation>
+    </message>
+    <message>
+        <source>ScanSolveAttack</source>
+        <translation>解决并扫描必胜</translation>
+    </message>
+    <message>
+        <source>ScanSolveDefend</source>
+        <translation>解决并扫描必败</translation>
+    </message>
+    <message>
+        <source>FinaleCheckAttack</source>
+        <translation>终结校验必胜谱</translation>
+    </message>
+    <message>
+        <source>FinaleCheckDefend</source>
+        <translation>终结校验必败谱</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>修理校验谱</translation>
+    </message>
+    <message>
+        <source>Remove SpMove </source>
+        <translation>删除特殊着法</translation>
+    </message>
+    <message>
+        <source>Rena Applet</source>
+        <translation>Rena Applet代码</translation>
+    </message>
+    <message>
+        <source>Renlib Applet</source>
+        <translation>Renlib Applet代码</translation>
+    </message>
+    <message>
+        <source>2002Code</source>
+        <translation>RENJU2002代码</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+    <message>
+        <source>Input2002Code</source>
+        <translation>输入RENJU2002代码</translation>
+    </message>
+    <message>
+        <source>InputRenaCode</source>
+        <translation>输入Rena代码</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>新建文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并文件夹里的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存分枝为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最好走法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次好走法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最好走法测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空着</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止当前点的计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止当前父节点计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止全部计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并同型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前非法着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部非法着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有盘面标记的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部没有盘面标记的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前不是防守的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全谱不是防守的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前较远距离着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全谱较远距离着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较深的分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节点少的分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前必败分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进攻着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动添加着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防守着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解决必胜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解决必败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扫描防守本局面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扫描防守所有分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解决并扫描必胜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解决并扫描必败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>终结校验必胜谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>终结校验必败谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左移一格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右移一格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上移一格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下移一格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修理校验谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>互换两手顺序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插入着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与文件关连</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第一手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上个分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最后一手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45度翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左右翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>135度翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转90度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转180度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆转90度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向向左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向向右</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向向上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向向下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最后搜索节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳到下一同型节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳回上一同型节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>普通标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>着法序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释或盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同型分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有盘面标记的局面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他盘面标记的局面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑多于两手的局面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白多于两手的局面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分枝保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCF 设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCT 设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面标记设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCT 算法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCF 背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCF 字体颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>坐标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑白子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五星</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>走法序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信息框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工具条显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导航</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平移旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口最前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看着法得分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集防守VCF的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集防守VCF的区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集防守VC2的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集VCT攻击着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集4隐藏着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集3隐藏着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集白攻击禁手着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集黑解禁着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类大小信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除中间谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出中间谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>好的冲三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>好的冲四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>好的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集防守VCT着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收集防守VCT区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防守着法得分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面着法得分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rena Applet代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rena UBB代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renlib Applet代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renlib UBB代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RENJU2002代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GetNumbers</source>
+        <translation>着法序号代码</translation>
+    </message>
+    <message>
+        <source>拷贝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入RENJU2002代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入Rena代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InputNumbers</source>
+        <translation>输入着法序号</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>游戏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>论坛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadReport</name>
+    <message>
+        <source>lines deeper than 255 moves were cut</source>
+        <translation>超过 255 手的分枝被截断</translation>
+    </message>
+    <message>
+        <source>the file ends inside the node stream</source>
+        <translation>文件在节点数据中间结束</translation>
+    </message>
+    <message>
+        <source>further problems are not listed</source>
+        <translation>其余问题不再列出</translation>
+    </message>
+    <message>
+        <source>a pass or a move off the board ends its line</source>
+        <translation>空着或棋盘外的着法结束了它所在的分枝</translation>
+    </message>
+    <message>
+        <source>the code ends inside its tree</source>
+        <translation>代码在树的中间结束</translation>
+    </message>
+    <message>
+        <source>no tree code found: it starts with 78, the centre move</source>
+        <translation>没有找到树代码：它以天元 78 开头</translation>
+    </message>
+    <message>
+        <source>chat beyond 1024 bytes of a comment was dropped</source>
+        <translation>注释里超过 1024 字节的聊天内容被丢弃</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::AboutDialog</name>
+    <message>
+        <source>Gorvane-About</source>
+        <translation>Gorvane-关于</translation>
+    </message>
+    <message>
+        <source>Gorvane, a Renju workbench: a game-record library, a VCF and VCT solver and automatic library building.</source>
+        <translation>Gorvane，连珠工作台：棋谱库、VCF 与 VCT 解题器和自动建谱。</translation>
+    </message>
+    <message>
+        <source>Gorvane home page</source>
+        <translation>Gorvane 主页</translation>
+    </message>
+    <message>
+        <source>The rules of Renju</source>
+        <translation>连珠规则</translation>
+    </message>
+    <message>
+        <source>July 30, 2006</source>
+        <translation>2006年7月30日</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::AddBoardTextDialog</name>
+    <message>
+        <source>Gorvane-Add Board Text</source>
+        <translation>Gorvane-添加盘面标记</translation>
+    </message>
+    <message>
+        <source>黑盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::BoardTextDialog</name>
+    <message>
+        <source>黑胜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑禁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白胜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不搜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第一个搜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜完标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正搜标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gorvane-Board Text</source>
+        <translation>Gorvane-盘面标记设置</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::BoardView</name>
+    <message>
+        <source>Are you sure to delete branch?</source>
+        <translation>确定要删除这个分枝吗？</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ChangeMovesDialog</name>
+    <message>
+        <source>Gorvane-Change Moves</source>
+        <translation>Gorvane-互换两手顺序</translation>
+    </message>
+    <message>
+        <source>着法序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与着法序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::EditBoardTextDialog</name>
+    <message>
+        <source>Gorvane-Edit Board Text</source>
+        <translation>Gorvane-编辑盘面标记</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::FindMoveDialog</name>
+    <message>
+        <source>Gorvane-Find Move</source>
+        <translation>Gorvane-查找着法序号</translation>
+    </message>
+    <message>
+        <source>输入着法序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号为空查找所有结束局面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号为0查找所有非法着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::FindTextDialog</name>
+    <message>
+        <source>Gorvane-Find Comment or Board Text</source>
+        <translation>Gorvane-查找注释或盘面标记</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::InsertMovesDialog</name>
+    <message>
+        <source>Gorvane-Insert Moves</source>
+        <translation>Gorvane-插入着法</translation>
+    </message>
+    <message>
+        <source>列(A-O)</source>
+        <translation>列(A-O)</translation>
+    </message>
+    <message>
+        <source>行(1-15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::LibraryCommands</name>
+    <message>
+        <source>lib files (*.lib)</source>
+        <translation>lib 棋谱 (*.lib)</translation>
+    </message>
+    <message>
+        <source>Choose folder to Readin Files</source>
+        <translation>选择要读入文件的文件夹</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Choose folder to Save Files</source>
+        <translation>选择保存文件的文件夹</translation>
+    </message>
+    <message>
+        <source>find %1 marks</source>
+        <translation>找到 %1 个普通标记</translation>
+    </message>
+    <message>
+        <source>find %1 starts</source>
+        <translation>找到 %1 个开始标记</translation>
+    </message>
+    <message>
+        <source>find %1 comments</source>
+        <translation>找到 %1 个注释</translation>
+    </message>
+    <message>
+        <source>find %1 same positions</source>
+        <translation>找到 %1 个同型局面</translation>
+    </message>
+    <message>
+        <source>find %1 moves</source>
+        <translation>找到 %1 个局面</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Nothing is found, so there is nothing to save: run a command of the Find menu first.</source>
+        <translation>没有找到任何局面，所以没有可保存的：请先运行“查找”菜单里的命令。</translation>
+    </message>
+    <message>
+        <source>this is  %1/%2 </source>
+        <translation>这是第 %1/%2 个</translation>
+    </message>
+    <message>
+        <source>%1 takes more than one byte in the library&apos;s code page; a board text holds single-byte characters.</source>
+        <translation>%1 在棋谱的编码里多于一个字节；盘面标记只能是单字节字符。</translation>
+    </message>
+    <message>
+        <source>Not exchanged: a move would meet a sibling with the same move</source>
+        <translation>没有互换：换后的着法与同级的着法相同</translation>
+    </message>
+    <message>
+        <source>Not inserted: the point is taken or already follows</source>
+        <translation>没有插入：这个点已有棋子或已是后续着法</translation>
+    </message>
+    <message>
+        <source>Not inserted: the lines below would grow too deep</source>
+        <translation>没有插入：下面的分枝会太深</translation>
+    </message>
+    <message>
+        <source>%1 transposed copies merged</source>
+        <translation>合并了 %1 个同型分枝</translation>
+    </message>
+    <message>
+        <source>Invalid file handle. Error</source>
+        <translation>无效的文件句柄。错误</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>完成！</translation>
+    </message>
+    <message>
+        <source>The found positions were not saved: %1</source>
+        <translation>找到的局面没有保存：%1</translation>
+    </message>
+    <message>
+        <source>The found branches were not saved: %1</source>
+        <translation>找到的分枝没有保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::MainWindow</name>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read; they keep their defaults (see the details).</source>
+        <translation>有些设置无法读取，保留默认值（见详细信息）。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>Navigate Branch</source>
+        <translation>分枝导航</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Flip &amp; Rotate</source>
+        <translation>翻转旋转</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Solver</source>
+        <translation>解题</translation>
+    </message>
+    <message>
+        <source>A comment holds 255 bytes: the end of the text is not kept</source>
+        <translation>注释最多 255 字节：超出的部分没有保留</translation>
+    </message>
+    <message>
+        <source>Writable</source>
+        <translation>读写</translation>
+    </message>
+    <message>
+        <source>Level:%1</source>
+        <translation>层数:%1</translation>
+    </message>
+    <message>
+        <source>Nodes:%1</source>
+        <translation>节点:%1</translation>
+    </message>
+    <message>
+        <source>Code page of the library&apos;s comments and board texts</source>
+        <translation>棋谱注释和盘面标记的编码</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>BestValue: %1 <byte value="xd"/>
+BestLine:</source>
+        <translation>最好得分: %1 <byte value="xd"/>
+最好路线:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+CurrentValue: %1<byte value="xd"/>
+CurrentLine:</source>
+        <translation><byte value="xd"/>
+当前得分: %1<byte value="xd"/>
+当前路线:</translation>
+    </message>
+    <message>
+        <source>Paste or type a RENJU2002 code: per move a column and a row digit in hexadecimal (1-f, row 1 at the top), for example 8897a6 for H8 I9 J10.</source>
+        <translation>粘贴或输入RENJU2002代码：每手一个列号和一个行号，都是十六进制数字（1-f，第1行在最上面），例如 8897a6 表示 H8 I9 J10。</translation>
+    </message>
+    <message>
+        <source>Paste a Rena code, the tree code of a Rena applet or UBB code: hexadecimal from the centre move 78 on, for example [rena]780069005a40[/rena] or 780069005a40 for H8 I9 J10.</source>
+        <translation>粘贴Rena代码，即Rena Applet或UBB代码里的树代码：从天元 78 开始的十六进制数字，例如 [rena]780069005a40[/rena] 或 780069005a40 表示 H8 I9 J10。</translation>
+    </message>
+    <message>
+        <source>Paste or type move numbers: per move the number row × 16 + column (row 1 at the top), for example 136 121 106 for H8 I9 J10.</source>
+        <translation>粘贴或输入着法序号：每手一个数，等于 行 × 16 + 列（第1行在最上面），例如 136 121 106 表示 H8 I9 J10。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The code was not read: %1</source>
+        <translation>代码没有读入：%1</translation>
+    </message>
+    <message>
+        <source>The code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no RENJU2002 code: %1</source>
+        <translation>剪贴板里没有RENJU2002代码：%1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s code</source>
+        <translation>剪贴板里的代码</translation>
+    </message>
+    <message>
+        <source>Gorvane-Generate Rena Code</source>
+        <translation>Gorvane-生成Rena代码</translation>
+    </message>
+    <message>
+        <source>The code has copied to the Clipboard!</source>
+        <translation>代码已复制到剪贴板！</translation>
+    </message>
+    <message>
+        <source>Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)</source>
+        <translation>连珠棋谱 (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)</translation>
+    </message>
+    <message>
+        <source>lib files (*.lib)</source>
+        <translation>lib 棋谱 (*.lib)</translation>
+    </message>
+    <message>
+        <source>pos files (*.pos)</source>
+        <translation>pos 棋谱 (*.pos)</translation>
+    </message>
+    <message>
+        <source>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</source>
+        <translation>%1 的注释超过 255 字节：超出的部分没有保留，也不会保存</translation>
+    </message>
+    <message>
+        <source>%1 was read as follows:</source>
+        <translation>%1 读入时有以下情况：</translation>
+    </message>
+    <message>
+        <source>(%1 more in the details)</source>
+        <translation>（另有 %1 条，见详细信息）</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Read the library&apos;s comments and board texts as:</source>
+        <translation>按此编码读取棋谱的注释和盘面标记：</translation>
+    </message>
+    <message>
+        <source>Do you want to save the file?</source>
+        <translation>要保存文件吗？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>The library was not saved: %1</source>
+        <translation>棋谱没有保存：%1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Save Branch As</source>
+        <translation>保存分枝为</translation>
+    </message>
+    <message>
+        <source>The branch was not saved: %1</source>
+        <translation>分枝没有保存：%1</translation>
+    </message>
+    <message>
+        <source>Library files open with Gorvane</source>
+        <translation>棋谱文件已关联到 Gorvane</translation>
+    </message>
+    <message>
+        <source>The file association could not be written</source>
+        <translation>无法写入文件关联</translation>
+    </message>
+    <message>
+        <source>Win found</source>
+        <translation>找到必胜</translation>
+    </message>
+    <message>
+        <source>No win found</source>
+        <translation>没有找到必胜</translation>
+    </message>
+    <message>
+        <source>No move</source>
+        <translation>没有着法</translation>
+    </message>
+    <message>
+        <source>%1: %2 positions, %3 wins, %4 losses</source>
+        <translation>%1：%2 个局面，%3 胜，%4 负</translation>
+    </message>
+    <message>
+        <source>Positions %1, wins %2, losses %3</source>
+        <translation>局面 %1，胜 %2，负 %3</translation>
+    </message>
+    <message>
+        <source> BS=%1<byte value="xd"/>
+ WS=%2<byte value="xd"/>
+ Diff=%3</source>
+        <translation> 黑分=%1<byte value="xd"/>
+ 白分=%2<byte value="xd"/>
+ 差=%3</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 个点</translation>
+    </message>
+    <message>
+        <source>The intermediate records are cleared</source>
+        <translation>中间谱已清除</translation>
+    </message>
+    <message>
+        <source>%1 size is %2<byte value="xd"/>
+</source>
+        <translation>%1 大小为 %2 字节<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The intermediate records were not saved: %1</source>
+        <translation>中间谱没有保存：%1</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>主页：%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. The home page is at
+%1
+(select the address to copy it).</source>
+        <translation>无法启动网页浏览器。主页地址是
+%1
+（选中地址即可复制）。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>设置没有保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::OrcColourDialog</name>
+    <message>
+        <source>Gorvane-ORC</source>
+        <translation>Gorvane-ORC</translation>
+    </message>
+    <message>
+        <source>The system plays:</source>
+        <translation>本程序执：</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::RenaCodeDialog</name>
+    <message>
+        <source>Gorvane-Get Forum Rena Code</source>
+        <translation>Gorvane-获取论坛Rena代码</translation>
+    </message>
+    <message>
+        <source>选择背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ReplaceBoardTextDialog</name>
+    <message>
+        <source>Gorvane-Replace Board Text</source>
+        <translation>Gorvane-替换盘面标记</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::SettingsDialog</name>
+    <message>
+        <source>VCF 深度(0-9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连续两攻击着法距离(4-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防守与攻击着法距离(4-8) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VC2 深度(0-3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全面搜索深度(0-3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>攻击点个数(5-30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最高级别(8-9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VC2 防守半经(2-3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进攻方防守VCF个数(3-10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进攻方防守VCT个数(5-20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜杀时间(1-3600秒)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考虑少数进攻着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考虑少数防守着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索前清空哈西表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查上一层的VCF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成LIB文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>容错搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序列剪枝法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最好着法剪枝法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防守着法排序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示搜索状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此项无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个局面搜索时间(秒计)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动解题深度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动解题循环次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盘面刷新时间(秒计)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动存盘时间(分钟计)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并同型最大深度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并同型开始深度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加赢的分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除没有鹰的分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索已有结果的分枝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冲四自动防守</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用同型标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动更新盘面标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动删除不是防守的着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动删除非法着法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Number of Moves in LibFiles to Use</source>
+        <translation>使用谱库的最少着法数</translation>
+    </message>
+    <message>
+        <source>Seconds to Find VC2</source>
+        <translation>寻找VC2的秒数</translation>
+    </message>
+    <message>
+        <source>Seconds Compute Opposite VC2</source>
+        <translation>计算对方VC2的秒数</translation>
+    </message>
+    <message>
+        <source>Seconds Compute Opposite VC2 After Made move</source>
+        <translation>落子后计算对方VC2的秒数</translation>
+    </message>
+    <message>
+        <source>Seconds Total Time</source>
+        <translation>总时间(秒)</translation>
+    </message>
+    <message>
+        <source>3rd Move Swap Color</source>
+        <translation>第3手交换</translation>
+    </message>
+    <message>
+        <source>5th Move Make Two Moves</source>
+        <translation>第5手打两点</translation>
+    </message>
+    <message>
+        <source>QQ Table Right (Left) Side</source>
+        <translation>QQ 桌位在右(左)侧</translation>
+    </message>
+    <message>
+        <source>Using Openning Book</source>
+        <translation>使用开局库</translation>
+    </message>
+    <message>
+        <source>Full Rectangle Defend</source>
+        <translation>全矩形防守</translation>
+    </message>
+    <message>
+        <source>Partial Polygon Defend</source>
+        <translation>部分多边形防守</translation>
+    </message>
+    <message>
+        <source>Selective Method Defend</source>
+        <translation>选择法防守</translation>
+    </message>
+    <message>
+        <source>Neighbor Method Defend</source>
+        <translation>邻近法防守</translation>
+    </message>
+    <message>
+        <source>Selective Method Attack</source>
+        <translation>选择法进攻</translation>
+    </message>
+    <message>
+        <source>Neighbor Method Attack</source>
+        <translation>邻近法进攻</translation>
+    </message>
+    <message>
+        <source>Gorvane-Settings</source>
+        <translation>Gorvane-设置</translation>
+    </message>
+    <message>
+        <source>VCT</source>
+        <translation>VCT</translation>
+    </message>
+    <message>
+        <source>使用内存大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VC2 Defend</source>
+        <translation>VC2 防守</translation>
+    </message>
+    <message>
+        <source>VC2 Attack</source>
+        <translation>VC2 进攻</translation>
+    </message>
+    <message>
+        <source>AutoLib</source>
+        <translation>自动建谱</translation>
+    </message>
+    <message>
+        <source>BestMove</source>
+        <translation>最好走法</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::TestDialog</name>
+    <message>
+        <source>极慢(推荐使用)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>很慢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较慢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>稍慢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>稍快</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较快</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最快(不推荐使用)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gorvane-Test </source>
+        <translation>Gorvane-测试设置</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::TextEditDialog</name>
+    <message>
+        <source>Gorvane - Text Edit</source>
+        <translation>Gorvane - 文本编辑</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::VcfSettingsDialog</name>
+    <message>
+        <source>Gorvane-VCF Solver Settings</source>
+        <translation>Gorvane-VCF 设置</translation>
+    </message>
+    <message>
+        <source>Maximum Search Depth</source>
+        <translation>最大搜索深度</translation>
+    </message>
+    <message>
+        <source>Hash Table size(K)</source>
+        <translation>哈希表大小(K)</translation>
+    </message>
+    <message>
+        <source>Minimum Attack Number Pruning</source>
+        <translation>最少进攻数剪枝</translation>
+    </message>
+    <message>
+        <source>Max Distance of Continuous Two Attack Moves</source>
+        <translation>连续两攻击着法最大距离</translation>
+    </message>
+    <message>
+        <source>VCF Serial Attack Prune Method</source>
+        <translation>VCF 序列进攻剪枝法</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ViewFoulDialog</name>
+    <message>
+        <source>禁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>眠四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>眠三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gorvane-View Foul</source>
+        <translation>Gorvane-显示着法</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::ViewSettingDialog</name>
+    <message>
+        <source>Board ToolTip</source>
+        <translation>盘面提示</translation>
+    </message>
+    <message>
+        <source>Board Coordinats</source>
+        <translation>盘面坐标</translation>
+    </message>
+    <message>
+        <source>Board Lines</source>
+        <translation>盘面格线</translation>
+    </message>
+    <message>
+        <source>Board Stones</source>
+        <translation>盘面黑白子</translation>
+    </message>
+    <message>
+        <source>Board Edges</source>
+        <translation>盘面边线</translation>
+    </message>
+    <message>
+        <source>Board Hearts</source>
+        <translation>盘面五星</translation>
+    </message>
+    <message>
+        <source>Board Stone Num</source>
+        <translation>盘面走法序号</translation>
+    </message>
+    <message>
+        <source>Using Context Menu</source>
+        <translation>使用右键菜单</translation>
+    </message>
+    <message>
+        <source>Board Move Value</source>
+        <translation>盘面着法得分</translation>
+    </message>
+    <message>
+        <source>Gorvane-View Setting</source>
+        <translation>Gorvane-显示选项</translation>
+    </message>
+    <message>
+        <source>Max Num of Board Moves</source>
+        <translation>盘面最多着法数</translation>
+    </message>
+</context>
+</TS>
