@@ -794,6 +794,14 @@
         <source>帮助</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReadReport</name>
@@ -916,13 +924,6 @@
     </message>
 </context>
 <context>
-    <name>gorvane::app::BoardView</name>
-    <message>
-        <source>Are you sure to delete branch?</source>
-        <translation>确定要删除这个分枝吗？</translation>
-    </message>
-</context>
-<context>
     <name>gorvane::app::ChangeMovesDialog</name>
     <message>
         <source>Gorvane-Change Moves</source>
@@ -938,10 +939,21 @@
     </message>
 </context>
 <context>
+    <name>gorvane::app::CommentPanel</name>
+    <message>
+        <source>注释 %1/%2 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gorvane::app::EditBoardTextDialog</name>
     <message>
         <source>Gorvane-Edit Board Text</source>
         <translation>Gorvane-编辑盘面标记</translation>
+    </message>
+    <message>
+        <source>%1/%2 字节</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1090,26 @@
     <message>
         <source>The found branches were not saved: %1</source>
         <translation>找到的分枝没有保存：%1</translation>
+    </message>
+    <message>
+        <source>正在查找…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除 %1 个盘面标记？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除 %1 个注释？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除 %1 个节点？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在删除…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1365,10 @@ CurrentLine:</source>
     <message>
         <source>The settings were not saved: %1</source>
         <translation>设置没有保存：%1</translation>
+    </message>
+    <message>
+        <source>正在生成代码…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
