@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>BM</source>
+        <translation>BM</translation>
+    </message>
+    <message>
+        <source>NextBest</source>
+        <translation>NextBest</translation>
+    </message>
+    <message>
+        <source>Solve </source>
+        <translation>Solve </translation>
+    </message>
+    <message>
+        <source>StopAll</source>
+        <translation>StopAll</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Current Branch</source>
+        <translation>Current Branch</translation>
+    </message>
+    <message>
+        <source>Slim</source>
+        <translation>Slim</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>AttackMove</source>
+        <translation>AttackMove</translation>
+    </message>
+    <message>
+        <source>DefendMove</source>
+        <translation>DefendMove</translation>
+    </message>
+    <message>
+        <source>SolveAttack</source>
+        <translation>SolveAttack</translation>
+    </message>
+    <message>
+        <source>SolveDefend</source>
+        <translation>SolveDefend</translation>
+    </message>
+    <message>
+        <source>ScanAttack</source>
+        <translation>ScanAttack</translation>
+    </message>
+    <message>
+        <source>ScanDefend</source>
+        <translation>ScanDefend</translation>
+    </message>
+    <message>
+        <source>ScanSolveAttack</source>
+        <translation>ScanSolveAttack</translation>
+    </message>
+    <message>
+        <source>ScanSolveDefend</source>
+        <translation>ScanSolveDefend</translation>
+    </message>
+    <message>
+        <source>FinaleCheckAttack</source>
+        <translation>FinaleCheckAttack</translation>
+    </message>
+    <message>
+        <source>FinaleCheckDefend</source>
+        <translation>FinaleCheckDefend</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>Remove SpMove </source>
+        <translation>Remove SpMove </translation>
+    </message>
+    <message>
+        <source>Rena Applet</source>
+        <translation>Rena Applet</translation>
+    </message>
+    <message>
+        <source>Renlib Applet</source>
+        <translation>Renlib Applet</translation>
+    </message>
+    <message>
+        <source>2002Code</source>
+        <translation>2002Code</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Input2002Code</source>
+        <translation>Input2002Code</translation>
+    </message>
+    <message>
+        <source>InputRenaCode</source>
+        <translation>InputRenaCode</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>新建文件</source>
@@ -681,6 +804,37 @@
     </message>
 </context>
 <context>
+    <name>ReadReport</name>
+    <message>
+        <source>lines deeper than 255 moves were cut</source>
+        <translation>lines deeper than 255 moves were cut</translation>
+    </message>
+    <message>
+        <source>the file ends inside the node stream</source>
+        <translation>the file ends inside the node stream</translation>
+    </message>
+    <message>
+        <source>further problems are not listed</source>
+        <translation>further problems are not listed</translation>
+    </message>
+    <message>
+        <source>a pass or a move off the board ends its line</source>
+        <translation>a pass or a move off the board ends its line</translation>
+    </message>
+    <message>
+        <source>the code ends inside its tree</source>
+        <translation>the code ends inside its tree</translation>
+    </message>
+    <message>
+        <source>no tree code found: it starts with 78, the centre move</source>
+        <translation>no tree code found: it starts with 78, the centre move</translation>
+    </message>
+    <message>
+        <source>chat beyond 1024 bytes of a comment was dropped</source>
+        <translation>chat beyond 1024 bytes of a comment was dropped</translation>
+    </message>
+</context>
+<context>
     <name>Ruling</name>
     <message>
         <source>不是禁手</source>
@@ -848,6 +1002,10 @@
     <message>
         <source>The rules of Renju</source>
         <translation>The rules of Renju</translation>
+    </message>
+    <message>
+        <source>July 30, 2006</source>
+        <translation>July 30, 2006</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1189,90 @@
         <source>正在合并…</source>
         <translation>Merging…</translation>
     </message>
+    <message>
+        <source>lib files (*.lib)</source>
+        <translation>lib files (*.lib)</translation>
+    </message>
+    <message>
+        <source>Choose folder to Readin Files</source>
+        <translation>Choose folder to Readin Files</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Choose folder to Save Files</source>
+        <translation>Choose folder to Save Files</translation>
+    </message>
+    <message>
+        <source>find %1 marks</source>
+        <translation>find %1 marks</translation>
+    </message>
+    <message>
+        <source>find %1 starts</source>
+        <translation>find %1 starts</translation>
+    </message>
+    <message>
+        <source>find %1 comments</source>
+        <translation>find %1 comments</translation>
+    </message>
+    <message>
+        <source>find %1 same positions</source>
+        <translation>find %1 same positions</translation>
+    </message>
+    <message>
+        <source>find %1 moves</source>
+        <translation>find %1 moves</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Nothing is found, so there is nothing to save: run a command of the Find menu first.</source>
+        <translation>Nothing is found, so there is nothing to save: run a command of the Find menu first.</translation>
+    </message>
+    <message>
+        <source>this is  %1/%2 </source>
+        <translation>this is  %1/%2 </translation>
+    </message>
+    <message>
+        <source>%1 takes more than one byte in the library&apos;s code page; a board text holds single-byte characters.</source>
+        <translation>%1 takes more than one byte in the library&apos;s code page; a board text holds single-byte characters.</translation>
+    </message>
+    <message>
+        <source>Not exchanged: a move would meet a sibling with the same move</source>
+        <translation>Not exchanged: a move would meet a sibling with the same move</translation>
+    </message>
+    <message>
+        <source>Not inserted: the point is taken or already follows</source>
+        <translation>Not inserted: the point is taken or already follows</translation>
+    </message>
+    <message>
+        <source>Not inserted: the lines below would grow too deep</source>
+        <translation>Not inserted: the lines below would grow too deep</translation>
+    </message>
+    <message>
+        <source>%1 transposed copies merged</source>
+        <translation>%1 transposed copies merged</translation>
+    </message>
+    <message>
+        <source>Invalid file handle. Error</source>
+        <translation>Invalid file handle. Error</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>The found positions were not saved: %1</source>
+        <translation>The found positions were not saved: %1</translation>
+    </message>
+    <message>
+        <source>The found branches were not saved: %1</source>
+        <translation>The found branches were not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>gorvane::app::MainWindow</name>
@@ -1073,6 +1315,222 @@
     <message>
         <source>正在生成代码…</source>
         <translation>Building the code…</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read; they keep their defaults (see the details).</source>
+        <translation>Some settings could not be read; they keep their defaults (see the details).</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Navigate</translation>
+    </message>
+    <message>
+        <source>Navigate Branch</source>
+        <translation>Navigate Branch</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Flip &amp; Rotate</source>
+        <translation>Flip &amp; Rotate</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Solver</source>
+        <translation>Solver</translation>
+    </message>
+    <message>
+        <source>A comment holds 255 bytes: the end of the text is not kept</source>
+        <translation>A comment holds 255 bytes: the end of the text is not kept</translation>
+    </message>
+    <message>
+        <source>Writable</source>
+        <translation>Writable</translation>
+    </message>
+    <message>
+        <source>Level:%1</source>
+        <translation>Level:%1</translation>
+    </message>
+    <message>
+        <source>Nodes:%1</source>
+        <translation>Nodes:%1</translation>
+    </message>
+    <message>
+        <source>Code page of the library&apos;s comments and board texts</source>
+        <translation>Code page of the library&apos;s comments and board texts</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>BestValue: %1 <byte value="xd"/>
+BestLine:</source>
+        <translation>BestValue: %1 <byte value="xd"/>
+BestLine:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+CurrentValue: %1<byte value="xd"/>
+CurrentLine:</source>
+        <translation><byte value="xd"/>
+CurrentValue: %1<byte value="xd"/>
+CurrentLine:</translation>
+    </message>
+    <message>
+        <source>Paste or type a RENJU2002 code: per move a column and a row digit in hexadecimal (1-f, row 1 at the top), for example 8897a6 for H8 I9 J10.</source>
+        <translation>Paste or type a RENJU2002 code: per move a column and a row digit in hexadecimal (1-f, row 1 at the top), for example 8897a6 for H8 I9 J10.</translation>
+    </message>
+    <message>
+        <source>Paste a Rena code, the tree code of a Rena applet or UBB code: hexadecimal from the centre move 78 on, for example [rena]780069005a40[/rena] or 780069005a40 for H8 I9 J10.</source>
+        <translation>Paste a Rena code, the tree code of a Rena applet or UBB code: hexadecimal from the centre move 78 on, for example [rena]780069005a40[/rena] or 780069005a40 for H8 I9 J10.</translation>
+    </message>
+    <message>
+        <source>Paste or type move numbers: per move the number row × 16 + column (row 1 at the top), for example 136 121 106 for H8 I9 J10.</source>
+        <translation>Paste or type move numbers: per move the number row × 16 + column (row 1 at the top), for example 136 121 106 for H8 I9 J10.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>The code was not read: %1</source>
+        <translation>The code was not read: %1</translation>
+    </message>
+    <message>
+        <source>The code</source>
+        <translation>The code</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no RENJU2002 code: %1</source>
+        <translation>The clipboard holds no RENJU2002 code: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s code</source>
+        <translation>The clipboard&apos;s code</translation>
+    </message>
+    <message>
+        <source>Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)</source>
+        <translation>Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)</translation>
+    </message>
+    <message>
+        <source>lib files (*.lib)</source>
+        <translation>lib files (*.lib)</translation>
+    </message>
+    <message>
+        <source>pos files (*.pos)</source>
+        <translation>pos files (*.pos)</translation>
+    </message>
+    <message>
+        <source>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</source>
+        <translation>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</translation>
+    </message>
+    <message>
+        <source>%1 was read as follows:</source>
+        <translation>%1 was read as follows:</translation>
+    </message>
+    <message>
+        <source>(%1 more in the details)</source>
+        <translation>(%1 more in the details)</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Read the library&apos;s comments and board texts as:</source>
+        <translation>Read the library&apos;s comments and board texts as:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the file?</source>
+        <translation>Do you want to save the file?</translation>
+    </message>
+    <message>
+        <source>The library was not saved: %1</source>
+        <translation>The library was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Saved in %1</translation>
+    </message>
+    <message>
+        <source>The branch was not saved: %1</source>
+        <translation>The branch was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Library files open with Gorvane</source>
+        <translation>Library files open with Gorvane</translation>
+    </message>
+    <message>
+        <source>The file association could not be written</source>
+        <translation>The file association could not be written</translation>
+    </message>
+    <message>
+        <source>Win found</source>
+        <translation>Win found</translation>
+    </message>
+    <message>
+        <source>No win found</source>
+        <translation>No win found</translation>
+    </message>
+    <message>
+        <source>%1: %2 positions, %3 wins, %4 losses</source>
+        <translation>%1: %2 positions, %3 wins, %4 losses</translation>
+    </message>
+    <message>
+        <source>Positions %1, wins %2, losses %3</source>
+        <translation>Positions %1, wins %2, losses %3</translation>
+    </message>
+    <message>
+        <source> BS=%1<byte value="xd"/>
+ WS=%2<byte value="xd"/>
+ Diff=%3</source>
+        <translation> BS=%1<byte value="xd"/>
+ WS=%2<byte value="xd"/>
+ Diff=%3</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 size is %2<byte value="xd"/>
+</source>
+        <translation>%1 size is %2<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Home page: %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. The home page is at
+%1
+(select the address to copy it).</source>
+        <translation>No web browser could be started. The home page is at
+%1
+(select the address to copy it).</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>The settings were not saved: %1</translation>
     </message>
 </context>
 <context>

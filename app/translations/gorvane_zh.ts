@@ -835,6 +835,157 @@
     </message>
 </context>
 <context>
+    <name>Ruling</name>
+    <message>
+        <source>不是禁手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有棋子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是禁手：成五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁手：长连</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁手：同一条线上的四四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁手：四四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁手：三三（%1个真活三）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>长连</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同一条线上的四四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>活三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冲四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>活四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一线四四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五连</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>斜线（／）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>斜线（＼）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>真活三：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假活三：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有能成活四的点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1可成活四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1是禁手（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1会成五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1成五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1两处成五，同在一线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六子或更多连成一线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2（%3）：%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gorvane::app::AboutDialog</name>
     <message>
         <source>Gorvane-About</source>
@@ -921,6 +1072,13 @@
     <message>
         <source>Gorvane-Board Text</source>
         <translation>Gorvane-盘面标记设置</translation>
+    </message>
+</context>
+<context>
+    <name>gorvane::app::BoardView</name>
+    <message>
+        <source>为什么？</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1267,10 @@
     </message>
     <message>
         <source>正在删除…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在合并…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
