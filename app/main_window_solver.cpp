@@ -2,6 +2,8 @@
 // commands with Trim and Slim All; and the Debug menu: the lists, the
 // scores, the record sizes and the solver's intermediate records.
 
+#include <memory>
+
 #include <QFileDialog>
 #include <QMetaObject>
 #include <QStatusBar>
@@ -194,10 +196,13 @@ void MainWindow::run_auto(AutoCommand command) {
   options.save_every_seconds = 60.0 * settings_.AutoSaveMinutes;
   options.save = [this] { save_from_worker(); };
   options.refresh = [this] { QMetaObject::invokeMethod(board_, [this] { board_->update(); }, Qt::QueuedConnection); };
+  auto summary = std::make_shared<AutoSummary>();
   auto_running_ = true;
   start_computation(
-      [this, command, options](Computation::Control&) { auto_run_->run(command, document_.position, options); },
-      kIdlePriority, [this, command] {
+      [this, command, options, summary](Computation::Control&) {
+        *summary = auto_run_->run(command, document_.position, options);
+      },
+      kIdlePriority, [this, command, summary] {
         auto_running_ = false;
         // Runs free nodes (pruned moves, slimmed copies): nothing may point at them.
         forget_freed_nodes(document_.position);
@@ -206,12 +211,12 @@ void MainWindow::run_auto(AutoCommand command) {
         document_.position.changed = true;
         if (command == AutoCommand::Trim || command == AutoCommand::SlimAll) document_.restructured = true;
         library_edited();
-        const AutoProgress& p = auto_run_->progress();
-        set_info(tr("%1: %2 positions, %3 wins, %4 losses")
-                     .arg(auto_command_name(command))
-                     .arg(p.positions.load())
-                     .arg(p.wins.load())
-                     .arg(p.losses.load()));
+        const QString result = summary->attacker == Black
+                                   ? tr("%1: %2 positions proved won for Black, %3 lost")
+                                   : tr("%1: %2 positions proved won for White, %3 lost");
+        QString text = result.arg(auto_command_name(command)).arg(summary->won).arg(summary->lost);
+        if (summary->deleted_nodes) text += tr("; %1 nodes deleted").arg(summary->deleted_nodes);
+        set_info(text);
       });
 }
 

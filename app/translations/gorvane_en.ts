@@ -1491,8 +1491,16 @@ CurrentLine:</translation>
         <translation>No win found</translation>
     </message>
     <message>
-        <source>%1: %2 positions, %3 wins, %4 losses</source>
-        <translation>%1: %2 positions, %3 wins, %4 losses</translation>
+        <source>%1: %2 positions proved won for Black, %3 lost</source>
+        <translation>%1: %2 positions proved won for Black, %3 lost</translation>
+    </message>
+    <message>
+        <source>%1: %2 positions proved won for White, %3 lost</source>
+        <translation>%1: %2 positions proved won for White, %3 lost</translation>
+    </message>
+    <message>
+        <source>; %1 nodes deleted</source>
+        <translation>; %1 nodes deleted</translation>
     </message>
     <message>
         <source>Positions %1, wins %2, losses %3</source>

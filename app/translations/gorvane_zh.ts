@@ -1479,8 +1479,16 @@ CurrentLine:</source>
         <translation>没有着法</translation>
     </message>
     <message>
-        <source>%1: %2 positions, %3 wins, %4 losses</source>
-        <translation>%1：%2 个局面，%3 胜，%4 负</translation>
+        <source>%1: %2 positions proved won for Black, %3 lost</source>
+        <translation>%1：证明黑胜 %2 个局面，黑负 %3 个</translation>
+    </message>
+    <message>
+        <source>%1: %2 positions proved won for White, %3 lost</source>
+        <translation>%1：证明白胜 %2 个局面，白负 %3 个</translation>
+    </message>
+    <message>
+        <source>; %1 nodes deleted</source>
+        <translation>；删除 %1 个节点</translation>
     </message>
     <message>
         <source>Positions %1, wins %2, losses %3</source>

@@ -191,6 +191,10 @@ class UndoTest : public QObject {
 
     run(kAttackMove, 60000);
     QVERIFY(root().subtree_size > nodes);
+    // The run is told for its attacker, in either language.
+    const QString told = window_->comments().text(CommentPanel::Info);
+    QVERIFY2(told.contains("1 positions proved won for Black, 0 lost") || told.contains("证明黑胜 1 个局面，黑负 0 个"),
+             qPrintable(told));
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(root().subtree_size, nodes);
     QCOMPARE(window_->document().position.moves.count, int(parse_moves(line.toStdString()).moves.size()));
