@@ -3,8 +3,9 @@
 
 namespace gorvane::app {
 
-bool Document::open(const std::string& path, const CodePage& code_page, ReadReport& report, std::string& error) {
-  if (!open_file(position, file, path, report, error)) return false;
+bool Document::open(const std::string& path, const CodePage& code_page, ReadReport& report, std::string& error,
+                    const ReadOptions& options) {
+  if (!open_file(position, file, path, report, error, options)) return false;
   encoding.set_code_page(detect_code_page(position.root(), code_page));
   restructured = false;
   found.clear();

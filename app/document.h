@@ -44,7 +44,8 @@ struct Document {
   // Opens a file, reads its text in code_page or, where that is plainly
   // right, UTF-8, and walks the remembered line from the root. What the
   // reader could not take in is noted in report.
-  bool open(const std::string& path, const CodePage& code_page, ReadReport& report, std::string& error);
+  bool open(const std::string& path, const CodePage& code_page, ReadReport& report, std::string& error,
+            const ReadOptions& options = {});
   // Appends a pass and goes to (or creates) the pass child.
   bool pass();
   // Takes back the last move; false at the root.

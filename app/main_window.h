@@ -70,7 +70,9 @@ class MainWindow : public QMainWindow {
   // reader went past is told, or printed on standard error with error.
   bool open_library(const QString& path, QString* error = nullptr);
   // The same as a computation: the window stays live while the file is read.
-  void open_in_background(const QString& path);
+  // `without_header` reads a file that lacks the library header anyway, as
+  // the user asked after its refusal.
+  void open_in_background(const QString& path, bool without_header = false);
   // Plays moves given by name ("h8 i9 ..."), as clicks on the library would.
   bool play_moves(const QString& moves);
 

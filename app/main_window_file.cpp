@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -174,7 +176,7 @@ void MainWindow::open_dialog() {
   if (!path.isEmpty()) open_in_background(path);
 }
 
-void MainWindow::open_in_background(const QString& path) {
+void MainWindow::open_in_background(const QString& path, bool without_header) {
   // The worker reads into a document of its own; the window keeps showing
   // the old library until the new one takes its place.
   struct Opening {
@@ -188,10 +190,18 @@ void MainWindow::open_in_background(const QString& path) {
   opening->document.position.inverse_view = document_.position.inverse_view;
   opening->document.position.direction = document_.position.direction;
   start_computation(
-      [opening, file = path.toStdString(), code_page = default_code_page_](Computation::Control&) {
-        opening->read = opening->document.open(file, code_page, opening->report, opening->error);
+      [opening, file = path.toStdString(), code_page = default_code_page_, without_header](Computation::Control&) {
+        opening->read = opening->document.open(file, code_page, opening->report, opening->error,
+                                               ReadOptions{.without_header = without_header});
       },
       [this, opening, path] {
+        if (opening->report.not_a_library) {
+          // Nothing was replaced; a file an old writer left without the
+          // header is read only when the user says so.
+          if (ask(tr("%1\n\nRead it as a library anyway?").arg(text_of(opening->error))) == QMessageBox::Yes)
+            QTimer::singleShot(0, this, [this, path] { open_in_background(path, true); });
+          return;
+        }
         if (!opening->read) {
           tell(tr("Info"), text_of(opening->error), {});
           return;

@@ -1499,6 +1499,14 @@ CurrentLine:</translation>
         <translation>%1: %2 positions proved won for White, %3 lost</translation>
     </message>
     <message>
+        <source>%1
+
+Read it as a library anyway?</source>
+        <translation>%1
+
+Read it as a library anyway?</translation>
+    </message>
+    <message>
         <source>; %1 nodes deleted</source>
         <translation>; %1 nodes deleted</translation>
     </message>

@@ -1487,6 +1487,14 @@ CurrentLine:</source>
         <translation>%1：证明白胜 %2 个局面，白负 %3 个</translation>
     </message>
     <message>
+        <source>%1
+
+Read it as a library anyway?</source>
+        <translation>%1
+
+仍然作为棋谱库读入吗？</translation>
+    </message>
+    <message>
         <source>; %1 nodes deleted</source>
         <translation>；删除 %1 个节点</translation>
     </message>

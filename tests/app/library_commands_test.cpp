@@ -3,9 +3,12 @@
 // folder that cannot be listed, and the right click's tidying.
 
 #include <QAction>
+#include <QFile>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 #include <fstream>
 
 #include "app/board_view.h"
@@ -113,6 +116,35 @@ class LibraryCommandsTest : public QObject {
     QVERIFY(window_->document().found.empty());
     QVERIFY(window_->document().edited());
     QVERIFY(window_->action(kSave)->isEnabled());
+  }
+
+  void a_file_that_is_no_library_opens_only_when_the_user_says_so() {
+    const QString path = dir_.filePath("picture.lib");
+    const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x');
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(picture) == picture.size());
+    }
+    QVERIFY(window_->play_moves("h8"));
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    window_->ask = [&](const QString& question) {
+      questions << question;
+      return answer;
+    };
+    window_->open_in_background(path);
+    QTRY_COMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains("not a RenLib library"), qPrintable(questions[0]));
+    QCOMPARE(root().child_count, std::uint16_t(1));
+    QVERIFY(window_->document().file.name.empty());
+
+    answer = QMessageBox::Yes;
+    window_->open_in_background(path);
+    QTRY_COMPARE(window_->document().file.name, std::filesystem::path(path.toStdString()));
+    QCOMPARE(questions.size(), 2);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), picture);
   }
 
   void a_folder_that_cannot_be_listed_is_told() {
