@@ -12,6 +12,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
   libx11-dev libxtst-dev libxext-dev xvfb xauth openbox
+  dpkg-dev lintian man-db
 )
 
 missing=()
