@@ -9,6 +9,7 @@
 #include "app/board_view.h"
 #include "app/command_listing.h"
 #include "app/command_table.h"
+#include "app/core_text.h"
 #include "app/display.h"
 #include "app/dialogs/dialog_registry.h"
 #include "app/main_window.h"
@@ -171,7 +172,7 @@ int run_app(int argc, char** argv) {
     window.show();
     if (!problems.empty()) {
       QStringList lines;
-      for (const std::string& problem : problems) lines << QString::fromStdString(problem);
+      for (const std::string& problem : problems) lines << core_text(problem);
       window.tell(MainWindow::tr("Info"),
                   MainWindow::tr("Some settings could not be read; they keep their defaults (see the details)."),
                   lines.join('\n'));

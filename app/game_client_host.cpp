@@ -2,8 +2,8 @@
 
 #include <QStatusBar>
 
+#include "app/core_text.h"
 #include "app/main_window.h"
-#include "app/text_encoding.h"
 
 namespace gorvane::app {
 
@@ -21,6 +21,6 @@ void GameClientHost::position_changed() {
   window_.refresh();
 }
 
-void GameClientHost::note(std::string_view text) { window_.statusBar()->showMessage(text_of(text)); }
+void GameClientHost::note(std::string_view text) { window_.statusBar()->showMessage(core_text(text)); }
 
 }  // namespace gorvane::app

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/command_table.h"
+#include "app/core_text.h"
 #include "app/dialogs/add_board_text_dialog.h"
 #include "app/dialogs/change_moves_dialog.h"
 #include "app/dialogs/find_move_dialog.h"
@@ -344,7 +345,7 @@ void LibraryCommands::merge_folder(const QString& folder) {
 void LibraryCommands::folder_merged(const QString& folder, bool listed, const std::string& error,
                                     FolderMerge& merge) {
   if (!listed) {
-    window_.tell("Gorvane", tr("Invalid file handle. Error"), text_of(error));
+    window_.tell("Gorvane", tr("Invalid file handle. Error"), core_text(error));
     return;
   }
   Document& d = window_.document();
@@ -360,13 +361,13 @@ void LibraryCommands::save_found(const QString& file) {
   Document& d = window_.document();
   std::string error;
   if (!save_found_positions(d.position.root(), d.found.entries(), file.toStdString(), error))
-    window_.tell(tr("Info"), tr("The found positions were not saved: %1").arg(text_of(error)), {});
+    window_.tell(tr("Info"), tr("The found positions were not saved: %1").arg(core_text(error)), {});
 }
 
 void LibraryCommands::save_found_branches(const QString& folder) {
   std::string error;
   if (!gorvane::save_found_branches(window_.document().found.entries(), folder.toStdString(), error))
-    window_.tell(tr("Info"), tr("The found branches were not saved: %1").arg(text_of(error)), {});
+    window_.tell(tr("Info"), tr("The found branches were not saved: %1").arg(core_text(error)), {});
 }
 
 }  // namespace gorvane::app

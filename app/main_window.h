@@ -175,8 +175,6 @@ class MainWindow : public QMainWindow {
   // Files.
   // What a reader of path went past, told at once.
   void tell_report(const QString& path, const ReadReport& report);
-  // A reader's note in the interface language, where its wording is fixed.
-  static QString problem_text(const std::string& problem);
   void take_opened(Document& opened);
   void choose_code_page();
   bool save_first();  // false when the user cancels or the save fails

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/command_table.h"
+#include "app/core_text.h"
 #include "app/dialogs/rena_code_dialog.h"
 #include "app/dialogs/text_edit_dialog.h"
 #include "app/main_window.h"
@@ -103,8 +104,8 @@ void MainWindow::input_code(CodeKind kind) {
                     : kind == CodeKind::Rena    ? input_tree_code(position, code, report, error)
                                                 : input_move_numbers(position, code, report, error);
   if (read) library_edited();
-  else if (kind == CodeKind::Rena) tell(tr("error"), text_of(error), {});
-  else tell(tr("Info"), tr("The code was not read: %1").arg(text_of(error)), {});
+  else if (kind == CodeKind::Rena) tell(tr("error"), core_text(error), {});
+  else tell(tr("Info"), tr("The code was not read: %1").arg(core_text(error)), {});
   tell_report(tr("The code"), report);
   navigated();
 }
@@ -115,7 +116,7 @@ void MainWindow::paste_line() {
   if (input_renju2002(document_.position, QApplication::clipboard()->text().toStdString(), report, error))
     library_edited();
   else
-    tell(tr("Info"), tr("The clipboard holds no RENJU2002 code: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The clipboard holds no RENJU2002 code: %1").arg(core_text(error)), {});
   tell_report(tr("The clipboard's code"), report);
   navigated();
 }

@@ -17,6 +17,7 @@
 
 #include "app/command_table.h"
 #include "app/comment_panel.h"
+#include "app/core_text.h"
 #include "app/desktop_entry.h"
 #include "app/main_window.h"
 #include "engine/notation.h"
@@ -30,17 +31,6 @@ constexpr const char* kRecordFiles = QT_TRANSLATE_NOOP(
     "gorvane::app::MainWindow", "Renju files (*.lib *.pos *.ren *.orc *.zjr *.sgf *.htm *.html *.txt)");
 constexpr const char* kLibFiles = QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "lib files (*.lib)");
 constexpr const char* kPosFiles = QT_TRANSLATE_NOOP("gorvane::app::MainWindow", "pos files (*.pos)");
-
-// The readers' notes of fixed wording, shown in the interface language.
-constexpr const char* kKnownProblems[] = {
-    QT_TRANSLATE_NOOP("ReadReport", "lines deeper than 255 moves were cut"),
-    QT_TRANSLATE_NOOP("ReadReport", "the file ends inside the node stream"),
-    QT_TRANSLATE_NOOP("ReadReport", "further problems are not listed"),
-    QT_TRANSLATE_NOOP("ReadReport", "a pass or a move off the board ends its line"),
-    QT_TRANSLATE_NOOP("ReadReport", "the code ends inside its tree"),
-    QT_TRANSLATE_NOOP("ReadReport", "no tree code found: it starts with 78, the centre move"),
-    QT_TRANSLATE_NOOP("ReadReport", "chat beyond 1024 bytes of a comment was dropped"),
-};
 
 }  // namespace
 
@@ -65,8 +55,8 @@ bool MainWindow::open_library(const QString& path, QString* error_text) {
   ReadReport report;
   std::string error;
   if (!opened.open(path.toStdString(), default_code_page_, report, error)) {
-    if (error_text) *error_text = text_of(error);
-    else tell(tr("Info"), text_of(error), {});
+    if (error_text) *error_text = core_text(error);
+    else tell(tr("Info"), core_text(error), {});
     return false;
   }
   take_opened(opened);
@@ -92,24 +82,10 @@ void MainWindow::take_opened(Document& opened) {
   actions_.at(kSave)->setEnabled(true);
 }
 
-QString MainWindow::problem_text(const std::string& problem) {
-  for (const char* known : kKnownProblems)
-    if (problem == known) return QCoreApplication::translate("ReadReport", known);
-  return text_of(problem);
-}
-
 void MainWindow::tell_report(const QString& path, const ReadReport& report) {
   if (report.clean()) return;
   QStringList lines;
-  for (const std::string& line : report.cut_comments)
-    lines << tr("the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved")
-                 .arg(text_of(line));
-  for (const std::string& problem : report.problems) {
-    const bool cut_comment =
-        std::any_of(report.cut_comments.begin(), report.cut_comments.end(),
-                    [&](const std::string& line) { return problem == ReadReport::comment_cut_text(line); });
-    if (!cut_comment) lines << problem_text(problem);
-  }
+  for (const std::string& problem : report.problems) lines << core_text(problem);
   // The first few in the message, all of them in its details.
   constexpr int kShown = 5;
   QString text = tr("%1 was read as follows:").arg(path);
@@ -122,7 +98,7 @@ bool MainWindow::set_code_page(const QString& name) {
   std::string error;
   const std::optional<CodePage> code_page = CodePage::named(name.trimmed().toStdString(), error);
   if (!code_page) {
-    tell(tr("Info"), text_of(error), {});
+    tell(tr("Info"), core_text(error), {});
     return false;
   }
   document_.encoding.set_code_page(*code_page);
@@ -198,12 +174,12 @@ void MainWindow::open_in_background(const QString& path, bool without_header) {
         if (opening->report.not_a_library) {
           // Nothing was replaced; a file an old writer left without the
           // header is read only when the user says so.
-          if (ask(tr("%1\n\nRead it as a library anyway?").arg(text_of(opening->error))) == QMessageBox::Yes)
+          if (ask(tr("%1\n\nRead it as a library anyway?").arg(core_text(opening->error))) == QMessageBox::Yes)
             QTimer::singleShot(0, this, [this, path] { open_in_background(path, true); });
           return;
         }
         if (!opening->read) {
-          tell(tr("Info"), text_of(opening->error), {});
+          tell(tr("Info"), core_text(opening->error), {});
           return;
         }
         take_opened(opening->document);
@@ -241,7 +217,7 @@ void MainWindow::merge_in_background(const QStringList& paths) {
                                 ? merge_file(position, path.toStdString(), *merging->page, fallback, report, error)
                                 : merge_file(position, path.toStdString(), report, error);
           if (!read) {
-            merging->errors << text_of(error);
+            merging->errors << core_text(error);
             continue;
           }
           if (!merging->page) merging->page = detect_code_page(position.root(), fallback);
@@ -268,7 +244,7 @@ bool MainWindow::save() {
   }
   std::string error;
   if (!gorvane::save(document_.position, document_.file, error)) {
-    tell(tr("Info"), tr("The library was not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The library was not saved: %1").arg(core_text(error)), {});
     return false;
   }
   // The file now holds the library as it is, restructured or not.
@@ -287,7 +263,7 @@ void MainWindow::save_as() {
 bool MainWindow::save_to(const QString& path) {
   std::string error;
   if (!gorvane::save_as(document_.position, document_.file, path.toStdString(), error)) {
-    tell(tr("Info"), tr("The library was not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The library was not saved: %1").arg(core_text(error)), {});
     return false;
   }
   document_.position.changed = false;
@@ -302,7 +278,7 @@ void MainWindow::save_branch_as() {
   if (path.isEmpty()) return;
   std::string error;
   if (!gorvane::save_branch_as(*document_.position.current, path.toStdString(), error))
-    tell(tr("Info"), tr("The branch was not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The branch was not saved: %1").arg(core_text(error)), {});
 }
 
 void MainWindow::associate_files() {

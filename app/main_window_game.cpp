@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "app/command_table.h"
+#include "app/core_text.h"
 #include "app/dialogs/orc_colour_dialog.h"
 #include "app/game_client_host.h"
 #include "app/main_window.h"
@@ -49,7 +50,7 @@ clients::GameMenu& MainWindow::game_menu() {
   if (!game_menu_) {
     std::string error;
     std::unique_ptr<clients::Desktop> desktop = open_game_desktop(error);
-    if (!desktop && !error.empty()) statusBar()->showMessage(text_of(error));
+    if (!desktop && !error.empty()) statusBar()->showMessage(core_text(error));
     game_host_ = std::make_unique<GameClientHost>(*this);
     game_menu_ =
         std::make_unique<clients::GameMenu>(std::move(desktop), solver(), document_.position, settings_, *game_host_);
@@ -90,7 +91,7 @@ void MainWindow::show_game_result(const clients::GameCommandResult& result) {
     raise();
   }
   if (result.position_changed) game_host_->position_changed();
-  for (const clients::MessageBox& box : result.messages) tell(text_of(box.caption), text_of(box.text), {});
+  for (const clients::MessageBox& box : result.messages) tell(core_text(box.caption), core_text(box.text), {});
 }
 
 }  // namespace gorvane::app

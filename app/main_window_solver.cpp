@@ -11,6 +11,7 @@
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/comment_panel.h"
+#include "app/core_text.h"
 #include "app/dialogs/text_edit_dialog.h"
 #include "app/main_window.h"
 #include "app/translation.h"
@@ -217,6 +218,9 @@ void MainWindow::run_auto(AutoCommand command) {
         QString text = result.arg(auto_command_name(command)).arg(summary->won).arg(summary->lost);
         if (summary->deleted_nodes) text += tr("; %1 nodes deleted").arg(summary->deleted_nodes);
         set_info(text);
+        // A run that could not go on says why, beside what it proved.
+        if (!summary->error.empty())
+          tell(tr("Info"), tr("The run stopped: %1").arg(core_text(summary->error)), {});
       });
 }
 
@@ -236,7 +240,7 @@ void MainWindow::save_from_worker() {
   std::string error;
   const bool saved = gorvane::save(document_.position, document_.file, error);
   const QString message = saved ? tr("Saved in %1").arg(text_of(document_.file.name.string()))
-                                : tr("The library was not saved: %1").arg(text_of(error));
+                                : tr("The library was not saved: %1").arg(core_text(error));
   QMetaObject::invokeMethod(this, [this, message] { statusBar()->showMessage(message); }, Qt::QueuedConnection);
 }
 
@@ -336,7 +340,7 @@ void MainWindow::write_intermediate_records() {
   if (path.isEmpty()) return;
   std::string error;
   if (!gorvane::save_branch_as(solver().record_tree(1), path.toStdString(), error))
-    tell(tr("Info"), tr("The intermediate records were not saved: %1").arg(text_of(error)), {});
+    tell(tr("Info"), tr("The intermediate records were not saved: %1").arg(core_text(error)), {});
 }
 
 }  // namespace gorvane::app

@@ -8,6 +8,7 @@
 #include "app/board_view.h"
 #include "app/command_table.h"
 #include "app/comment_panel.h"
+#include "app/core_text.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/board_text_dialog.h"
 #include "app/dialogs/settings_dialog.h"
@@ -124,7 +125,7 @@ void MainWindow::vcf_settings() {
 void MainWindow::persist_settings() {
   std::string error;
   if (!save_settings(settings_, settings_path_, error))
-    statusBar()->showMessage(tr("The settings were not saved: %1").arg(text_of(error)));
+    statusBar()->showMessage(tr("The settings were not saved: %1").arg(core_text(error)));
 }
 
 void MainWindow::toggle(const Toggle& t) {

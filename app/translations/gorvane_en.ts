@@ -125,6 +125,557 @@
     </message>
 </context>
 <context>
+    <name>CoreText</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the link %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create directory %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot list %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large (over 128 MiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a RenLib library (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not start with the RenLib header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a .lib, .pos, .orc, .zjr, .sgf or .txt file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the backup of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many unsaved copies of %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library has no file name yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name must end in .lib or .pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name must end in .lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another Gorvane: pid %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a file beside %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it keeps being replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library file must start with the centre move h8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown code page &quot;%1&quot; (try GB18030, WINDOWS-1252 or UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code page &quot;%1&quot; does not keep ASCII as it is, as library files need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some comments cannot be written in %1 and keep their %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some board texts cannot be written in %1 and keep their %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines deeper than 255 moves were cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends inside the node stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>further problems are not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pass or a move off the board ends its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the code ends inside its tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tree code found: it starts with 78, the centre move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chat beyond 1024 bytes of a comment was dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of 10,240 bytes or more was skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: a line of 10,240 bytes or more was skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknow command: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknow e2: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknow error1: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknow error2: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the position file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the position file claims %1 moves; a board holds at most 225</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the position file holds %1 of its %2 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move %1 is not a free board square; the game stops before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move %1 repeats a square; a position file cannot hold it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move %1 is not on the board; a position file cannot hold it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too big</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the code is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the code holds no move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the code was read up to character %1; what follows is not a move on a free square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game is longer than a library line can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a move on the board: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square played twice: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wants a text of at most %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wants one character (one byte) or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 is out of its range %4 to %5; %6 is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is over 1 MiB: only the values in its first 1 MiB were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no settings: not a settings file, or in an unknown encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 malformed or out-of-range value line(s) skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 unpaired UTF-16 surrogate(s) read as U+FFFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no setting is named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CodePage: %1; GB18030 is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: &quot;%1&quot; is neither zh nor en (nor empty, for the system&apos;s language); the system&apos;s language is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: the Chinese translation is missing from this build; some texts stay in English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: the English translation is missing from this build; the menus stay in Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solver&apos;s hash tables could not be allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWAP COLOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X display: the game-client commands need an X11 session (Xorg or Xwayland) with the XTest extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the X display (DISPLAY is unset or the display is unreachable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X display has no XTest extension, which input synthesis needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbench runs without a display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board does not read as empty: check the client&apos;s colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the opponent swapped: playing White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new game: playing Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new game: playing White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seat taken (right side)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seat taken (left side)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening move %1 refused by the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board changed while it was read: waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board could not be read: covered, changing or gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board could not be read (covered, changing or gone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board (%1 black, %2 white) and the line (%3 moves) disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board reads as a new game in the middle of one: waiting to be sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reply %1 is not on the board: clicked again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no move for %1 s: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>swapped after the third move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two offered fifth moves expected, the board shows %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fifth move %1 kept, %2 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no black stone read at the opponent&apos;s move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no white stone read at the opponent&apos;s move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board does not hold the current line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library refused the opponent&apos;s move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opponent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the search answered %1, which is not a legal move on the board read: it is not clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reply found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board is covered: the reply is clicked when it shows again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search reply %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>book reply %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no second fifth move found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second fifth move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>game over: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>新建文件</source>
@@ -802,36 +1353,101 @@
         <source>帮助</source>
         <translation>Help</translation>
     </message>
-</context>
-<context>
-    <name>ReadReport</name>
     <message>
-        <source>lines deeper than 255 moves were cut</source>
-        <translation>lines deeper than 255 moves were cut</translation>
+        <source>Start(Q)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file ends inside the node stream</source>
-        <translation>the file ends inside the node stream</translation>
+        <source>Stop(W)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>further problems are not listed</source>
-        <translation>further problems are not listed</translation>
+        <source>Check Moves</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a pass or a move off the board ends its line</source>
-        <translation>a pass or a move off the board ends its line</translation>
+        <source>Check Last Move</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the code ends inside its tree</source>
-        <translation>the code ends inside its tree</translation>
+        <source>Check Start(Swap)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no tree code found: it starts with 78, the centre move</source>
-        <translation>no tree code found: it starts with 78, the centre move</translation>
+        <source>Compute</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>chat beyond 1024 bytes of a comment was dropped</source>
-        <translation>chat beyond 1024 bytes of a comment was dropped</translation>
+        <source>SitDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KillOtherWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop(P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckMoves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop(N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClickNew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClickPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClickCenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClickSwapColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SwapDialogOK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddInitMoves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetInitMoves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TakeMove</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1439,10 +2055,6 @@ CurrentLine:</translation>
         <translation>pos files (*.pos)</translation>
     </message>
     <message>
-        <source>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</source>
-        <translation>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</translation>
-    </message>
-    <message>
         <source>%1 was read as follows:</source>
         <translation>%1 was read as follows:</translation>
     </message>
@@ -1547,6 +2159,10 @@ Read it as a library anyway?</translation>
     <message>
         <source>The settings were not saved: %1</source>
         <translation>The settings were not saved: %1</translation>
+    </message>
+    <message>
+        <source>The run stopped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,557 @@
     </message>
 </context>
 <context>
+    <name>CoreText</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read the link %1: %2</source>
+        <translation>无法读取链接 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot save to %1: %2</source>
+        <translation>无法保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot save as %1: %2</source>
+        <translation>无法另存为 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>无法把 %1 写入磁盘：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder %1: %2</source>
+        <translation>无法把文件夹 %1 写入磁盘：%2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>无法替换 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>无法设置 %1 的权限：%2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>无法在 %1 中创建临时文件：%2</translation>
+    </message>
+    <message>
+        <source>cannot create directory %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot list %1: %2</source>
+        <translation>无法列出 %1 的内容：%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large (over 128 MiB)</source>
+        <translation>%1 太大（超过 128 MiB）</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1: not a RenLib library (%2)</source>
+        <translation>%1：不是 RenLib 棋谱（%2）</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>only %1 bytes</source>
+        <translation>只有 %1 字节</translation>
+    </message>
+    <message>
+        <source>it does not start with the RenLib header</source>
+        <translation>文件开头没有 RenLib 文件头</translation>
+    </message>
+    <message>
+        <source>not a .lib, .pos, .orc, .zjr, .sgf or .txt file</source>
+        <translation>不是 .lib、.pos、.orc、.zjr、.sgf 或 .txt 文件</translation>
+    </message>
+    <message>
+        <source>cannot make the backup of %1: %2</source>
+        <translation>无法备份 %1：%2</translation>
+    </message>
+    <message>
+        <source>too many unsaved copies of %1 in %2</source>
+        <translation>%2 中 %1 的未保存副本太多</translation>
+    </message>
+    <message>
+        <source>the library has no file name yet</source>
+        <translation>棋谱还没有文件名</translation>
+    </message>
+    <message>
+        <source>the library is empty</source>
+        <translation>棋谱是空的</translation>
+    </message>
+    <message>
+        <source>the name must end in .lib or .pos</source>
+        <translation>文件名必须以 .lib 或 .pos 结尾</translation>
+    </message>
+    <message>
+        <source>the name must end in .lib</source>
+        <translation>文件名必须以 .lib 结尾</translation>
+    </message>
+    <message>
+        <source>nothing was found</source>
+        <translation>没有找到任何局面</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another Gorvane: pid %2</source>
+        <translation>%1 正被另一个 Gorvane 修改：进程号 %2</translation>
+    </message>
+    <message>
+        <source>cannot make a file beside %1: %2</source>
+        <translation>无法在 %1 旁边创建文件：%2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>it keeps being replaced</source>
+        <translation>它不断被替换</translation>
+    </message>
+    <message>
+        <source>a library file must start with the centre move h8</source>
+        <translation>棋谱文件必须从天元 h8 开始</translation>
+    </message>
+    <message>
+        <source>unknown code page &quot;%1&quot; (try GB18030, WINDOWS-1252 or UTF-8)</source>
+        <translation>未知的代码页“%1”（可试 GB18030、WINDOWS-1252 或 UTF-8）</translation>
+    </message>
+    <message>
+        <source>code page &quot;%1&quot; does not keep ASCII as it is, as library files need</source>
+        <translation>代码页“%1”不能原样保留 ASCII 字符，而棋谱文件需要这样</translation>
+    </message>
+    <message>
+        <source>some comments cannot be written in %1 and keep their %2 bytes</source>
+        <translation>有些注释无法用 %1 写出，保留了原来的 %2 字节</translation>
+    </message>
+    <message>
+        <source>some board texts cannot be written in %1 and keep their %2 bytes</source>
+        <translation>有些盘面标记无法用 %1 写出，保留了原来的 %2 字节</translation>
+    </message>
+    <message>
+        <source>lines deeper than 255 moves were cut</source>
+        <translation>超过 255 手的分枝被截断</translation>
+    </message>
+    <message>
+        <source>the file ends inside the node stream</source>
+        <translation>文件在节点数据中间结束</translation>
+    </message>
+    <message>
+        <source>further problems are not listed</source>
+        <translation>其余问题不再列出</translation>
+    </message>
+    <message>
+        <source>a pass or a move off the board ends its line</source>
+        <translation>空着或棋盘外的着法结束了它所在的分枝</translation>
+    </message>
+    <message>
+        <source>the code ends inside its tree</source>
+        <translation>代码在树的中间结束</translation>
+    </message>
+    <message>
+        <source>no tree code found: it starts with 78, the centre move</source>
+        <translation>没有找到树代码：它以天元 78 开头</translation>
+    </message>
+    <message>
+        <source>chat beyond 1024 bytes of a comment was dropped</source>
+        <translation>注释里超过 1024 字节的聊天内容被丢弃</translation>
+    </message>
+    <message>
+        <source>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</source>
+        <translation>%1 的注释超过 255 字节：超出的部分没有保留，也不会保存</translation>
+    </message>
+    <message>
+        <source>a line of 10,240 bytes or more was skipped</source>
+        <translation>跳过了一行 10240 字节或更长的内容</translation>
+    </message>
+    <message>
+        <source>Error: a line of 10,240 bytes or more was skipped</source>
+        <translation>错误：跳过了一行 10240 字节或更长的内容</translation>
+    </message>
+    <message>
+        <source>unknow command: %1</source>
+        <translation>无法识别的命令：%1</translation>
+    </message>
+    <message>
+        <source>unknow e2: %1</source>
+        <translation>无法识别的着法：%1</translation>
+    </message>
+    <message>
+        <source>unknow error1: %1</source>
+        <translation>无法识别的内容（一）：%1</translation>
+    </message>
+    <message>
+        <source>unknow error2: %1</source>
+        <translation>无法识别的内容（二）：%1</translation>
+    </message>
+    <message>
+        <source>the position file is empty</source>
+        <translation>局面文件是空的</translation>
+    </message>
+    <message>
+        <source>the position file claims %1 moves; a board holds at most 225</source>
+        <translation>局面文件声称有 %1 手；棋盘最多只有 225 手</translation>
+    </message>
+    <message>
+        <source>the position file holds %1 of its %2 moves</source>
+        <translation>局面文件只有其 %2 手中的 %1 手</translation>
+    </message>
+    <message>
+        <source>move %1 is not a free board square; the game stops before it</source>
+        <translation>第 %1 手不在棋盘的空点上；棋局在它之前结束</translation>
+    </message>
+    <message>
+        <source>move %1 repeats a square; a position file cannot hold it</source>
+        <translation>第 %1 手下在已有棋子的点上；局面文件无法保存它</translation>
+    </message>
+    <message>
+        <source>move %1 is not on the board; a position file cannot hold it</source>
+        <translation>第 %1 手不在棋盘上；局面文件无法保存它</translation>
+    </message>
+    <message>
+        <source>The file is too big</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>the code is longer than %1 characters</source>
+        <translation>代码超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the code holds no move</source>
+        <translation>代码里没有着法</translation>
+    </message>
+    <message>
+        <source>the code was read up to character %1; what follows is not a move on a free square</source>
+        <translation>代码读到第 %1 个字符；后面的内容不是空点上的着法</translation>
+    </message>
+    <message>
+        <source>the game is longer than a library line can be</source>
+        <translation>棋局比棋谱的一条分枝所能容纳的还长</translation>
+    </message>
+    <message>
+        <source>not a move on the board: &apos;%1&apos;</source>
+        <translation>不是棋盘上的着法：“%1”</translation>
+    </message>
+    <message>
+        <source>square played twice: %1</source>
+        <translation>同一点下了两次：%1</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not %4</source>
+        <translation>%1 需要 %2 到 %3 之间的整数，而不是 %4</translation>
+    </message>
+    <message>
+        <source>%1 wants a text of at most %2 bytes</source>
+        <translation>%1 需要最多 %2 字节的文字</translation>
+    </message>
+    <message>
+        <source>%1 wants one character (one byte) or none</source>
+        <translation>%1 需要一个字符（一个字节）或空</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 is out of its range %4 to %5; %6 is used</source>
+        <translation>%1：%2 的值 %3 超出范围 %4 到 %5；改用 %6</translation>
+    </message>
+    <message>
+        <source>%1 is over 1 MiB: only the values in its first 1 MiB were read</source>
+        <translation>%1 超过 1 MiB：只读取了前 1 MiB 中的设置</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings: not a settings file, or in an unknown encoding</source>
+        <translation>%1 中没有设置：不是设置文件，或编码未知</translation>
+    </message>
+    <message>
+        <source>%1: %2 malformed or out-of-range value line(s) skipped</source>
+        <translation>%1：跳过了 %2 行格式错误或超出范围的设置</translation>
+    </message>
+    <message>
+        <source>%1: %2 unpaired UTF-16 surrogate(s) read as U+FFFD</source>
+        <translation>%1：%2 个不成对的 UTF-16 代理字符读作 U+FFFD</translation>
+    </message>
+    <message>
+        <source>no setting is named %1</source>
+        <translation>没有名为 %1 的设置</translation>
+    </message>
+    <message>
+        <source>CodePage: %1; GB18030 is used</source>
+        <translation>CodePage：%1；改用 GB18030</translation>
+    </message>
+    <message>
+        <source>Language: &quot;%1&quot; is neither zh nor en (nor empty, for the system&apos;s language); the system&apos;s language is used</source>
+        <translation>Language：“%1”既不是 zh 也不是 en（也不是表示系统语言的空值）；使用系统语言</translation>
+    </message>
+    <message>
+        <source>Language: the Chinese translation is missing from this build; some texts stay in English</source>
+        <translation>Language：此版本缺少中文翻译；部分文字仍为英文</translation>
+    </message>
+    <message>
+        <source>Language: the English translation is missing from this build; the menus stay in Chinese</source>
+        <translation>Language：此版本缺少英文翻译；菜单仍为中文</translation>
+    </message>
+    <message>
+        <source>the solver&apos;s hash tables could not be allocated</source>
+        <translation>无法为求解器分配哈希表</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>SWAP COLOR</source>
+        <translation>交换颜色</translation>
+    </message>
+    <message>
+        <source>No X display: the game-client commands need an X11 session (Xorg or Xwayland) with the XTest extension.</source>
+        <translation>没有 X 显示：游戏客户端命令需要带 XTest 扩展的 X11 会话（Xorg 或 Xwayland）。</translation>
+    </message>
+    <message>
+        <source>cannot open the X display (DISPLAY is unset or the display is unreachable)</source>
+        <translation>无法打开 X 显示（DISPLAY 未设置，或无法连接显示）</translation>
+    </message>
+    <message>
+        <source>the X display has no XTest extension, which input synthesis needs</source>
+        <translation>X 显示没有 XTest 扩展，无法模拟输入</translation>
+    </message>
+    <message>
+        <source>the workbench runs without a display</source>
+        <translation>程序在没有显示的环境中运行</translation>
+    </message>
+    <message>
+        <source>the board does not read as empty: check the client&apos;s colours</source>
+        <translation>读到的棋盘不是空的：请检查客户端的颜色</translation>
+    </message>
+    <message>
+        <source>the opponent swapped: playing White</source>
+        <translation>对手交换了：执白</translation>
+    </message>
+    <message>
+        <source>new game: playing Black</source>
+        <translation>新的一局：执黑</translation>
+    </message>
+    <message>
+        <source>new game: playing White</source>
+        <translation>新的一局：执白</translation>
+    </message>
+    <message>
+        <source>seat taken (right side)</source>
+        <translation>已坐下（右侧）</translation>
+    </message>
+    <message>
+        <source>seat taken (left side)</source>
+        <translation>已坐下（左侧）</translation>
+    </message>
+    <message>
+        <source>START pressed</source>
+        <translation>已按下“开始”</translation>
+    </message>
+    <message>
+        <source>opening move %1 refused by the library</source>
+        <translation>棋谱拒绝了开局着法 %1</translation>
+    </message>
+    <message>
+        <source>the board changed while it was read: waiting</source>
+        <translation>读取时棋盘发生了变化：等待中</translation>
+    </message>
+    <message>
+        <source>the board could not be read: covered, changing or gone</source>
+        <translation>无法读取棋盘：被遮挡、正在变化或已消失</translation>
+    </message>
+    <message>
+        <source>the board could not be read (covered, changing or gone)</source>
+        <translation>无法读取棋盘（被遮挡、正在变化或已消失）</translation>
+    </message>
+    <message>
+        <source>the board (%1 black, %2 white) and the line (%3 moves) disagree</source>
+        <translation>棋盘（黑 %1 子，白 %2 子）与当前分枝（%3 手）不一致</translation>
+    </message>
+    <message>
+        <source>the board reads as a new game in the middle of one: waiting to be sure</source>
+        <translation>对局中途读到了新棋局：等待确认</translation>
+    </message>
+    <message>
+        <source>a new game</source>
+        <translation>新的一局</translation>
+    </message>
+    <message>
+        <source>the reply %1 is not on the board: clicked again</source>
+        <translation>应着 %1 不在棋盘上：再次点击</translation>
+    </message>
+    <message>
+        <source>no move for %1 s: %2</source>
+        <translation>%1 秒没有着法：%2</translation>
+    </message>
+    <message>
+        <source>swapped after the third move</source>
+        <translation>第三手后交换</translation>
+    </message>
+    <message>
+        <source>two offered fifth moves expected, the board shows %1 and %2</source>
+        <translation>应有两个提供的第五手，棋盘上是 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>fifth move %1 kept, %2 removed</source>
+        <translation>保留第五手 %1，去掉 %2</translation>
+    </message>
+    <message>
+        <source>no black stone read at the opponent&apos;s move %1</source>
+        <translation>对手的着法 %1 处没有读到黑子</translation>
+    </message>
+    <message>
+        <source>no white stone read at the opponent&apos;s move %1</source>
+        <translation>对手的着法 %1 处没有读到白子</translation>
+    </message>
+    <message>
+        <source>the board does not hold the current line</source>
+        <translation>棋盘与当前分枝不符</translation>
+    </message>
+    <message>
+        <source>the library refused the opponent&apos;s move %1</source>
+        <translation>棋谱拒绝了对手的着法 %1</translation>
+    </message>
+    <message>
+        <source>opponent %1</source>
+        <translation>对手 %1</translation>
+    </message>
+    <message>
+        <source>the search answered %1, which is not a legal move on the board read: it is not clicked</source>
+        <translation>搜索给出 %1，在读到的棋盘上不是合法着法：不点击</translation>
+    </message>
+    <message>
+        <source>no reply found</source>
+        <translation>没有找到应着</translation>
+    </message>
+    <message>
+        <source>the board is covered: the reply is clicked when it shows again</source>
+        <translation>棋盘被遮挡：重新显示时再点击应着</translation>
+    </message>
+    <message>
+        <source>search reply %1</source>
+        <translation>搜索应着 %1</translation>
+    </message>
+    <message>
+        <source>book reply %1</source>
+        <translation>棋谱应着 %1</translation>
+    </message>
+    <message>
+        <source>no second fifth move found</source>
+        <translation>没有找到第二个第五手</translation>
+    </message>
+    <message>
+        <source>second fifth move %1</source>
+        <translation>第二个第五手 %1</translation>
+    </message>
+    <message>
+        <source>game over: %1</source>
+        <translation>对局结束：%1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或目录</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符号链接的层数过多</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>无效的参数</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>资源暂时不可用</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>无效的跨设备链接</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>新建文件</source>
@@ -802,36 +1353,101 @@
         <source>重做</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ReadReport</name>
     <message>
-        <source>lines deeper than 255 moves were cut</source>
-        <translation>超过 255 手的分枝被截断</translation>
+        <source>Start(Q)</source>
+        <translation>开始(Q)</translation>
     </message>
     <message>
-        <source>the file ends inside the node stream</source>
-        <translation>文件在节点数据中间结束</translation>
+        <source>Stop(W)</source>
+        <translation>停止(W)</translation>
     </message>
     <message>
-        <source>further problems are not listed</source>
-        <translation>其余问题不再列出</translation>
+        <source>Check Moves</source>
+        <translation>检查着法</translation>
     </message>
     <message>
-        <source>a pass or a move off the board ends its line</source>
-        <translation>空着或棋盘外的着法结束了它所在的分枝</translation>
+        <source>Check Last Move</source>
+        <translation>检查最后一手</translation>
     </message>
     <message>
-        <source>the code ends inside its tree</source>
-        <translation>代码在树的中间结束</translation>
+        <source>Check Start(Swap)</source>
+        <translation>检查开局(交换)</translation>
     </message>
     <message>
-        <source>no tree code found: it starts with 78, the centre move</source>
-        <translation>没有找到树代码：它以天元 78 开头</translation>
+        <source>Compute</source>
+        <translation>计算</translation>
     </message>
     <message>
-        <source>chat beyond 1024 bytes of a comment was dropped</source>
-        <translation>注释里超过 1024 字节的聊天内容被丢弃</translation>
+        <source>SitDown</source>
+        <translation>坐下</translation>
+    </message>
+    <message>
+        <source>KillOtherWindow</source>
+        <translation>关闭其他窗口</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Emotion</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Start(O)</source>
+        <translation>开始(O)</translation>
+    </message>
+    <message>
+        <source>Stop(P)</source>
+        <translation>停止(P)</translation>
+    </message>
+    <message>
+        <source>CheckMoves</source>
+        <translation>检查着法</translation>
+    </message>
+    <message>
+        <source>Start(B)</source>
+        <translation>开始(B)</translation>
+    </message>
+    <message>
+        <source>Stop(N)</source>
+        <translation>停止(N)</translation>
+    </message>
+    <message>
+        <source>ClickNew</source>
+        <translation>点击新局</translation>
+    </message>
+    <message>
+        <source>ClickPlay</source>
+        <translation>点击开始</translation>
+    </message>
+    <message>
+        <source>ClickCenter</source>
+        <translation>点击天元</translation>
+    </message>
+    <message>
+        <source>ClickSwapColor</source>
+        <translation>点击交换颜色</translation>
+    </message>
+    <message>
+        <source>SwapDialogOK</source>
+        <translation>交换对话框确定</translation>
+    </message>
+    <message>
+        <source>AddInitMoves</source>
+        <translation>添加开局着法</translation>
+    </message>
+    <message>
+        <source>SetInitMoves</source>
+        <translation>设置开局着法</translation>
+    </message>
+    <message>
+        <source>TakeMove</source>
+        <translation>悔棋</translation>
     </message>
 </context>
 <context>
@@ -1407,10 +2023,6 @@ CurrentLine:</source>
         <translation>pos 棋谱 (*.pos)</translation>
     </message>
     <message>
-        <source>the comment of %1 was longer than 255 bytes: its end is not kept and will not be saved</source>
-        <translation>%1 的注释超过 255 字节：超出的部分没有保留，也不会保存</translation>
-    </message>
-    <message>
         <source>%1 was read as follows:</source>
         <translation>%1 读入时有以下情况：</translation>
     </message>
@@ -1547,6 +2159,10 @@ Read it as a library anyway?</source>
     <message>
         <source>正在生成代码…</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run stopped: %1</source>
+        <translation>运行中止：%1</translation>
     </message>
 </context>
 <context>

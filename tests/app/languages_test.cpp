@@ -1,9 +1,11 @@
 // Every text the workbench shows, in each interface language: its dialogs
 // and Qt's own (buttons, file, colour and font choosers, message boxes), the
 // menus, toolbars, status bar and context menu, the messages of commands, and
-// every entry of the translation files. A text left in the other language
-// fails; the names of programs, files, codes and the solver's terms (VCF,
-// VCT, BM ...) are the same in both. Pictures of every dialog in both
+// every entry of the translation files, and the messages of the core (files,
+// codes, settings, the solver and the game clients) as the window shows
+// them. A text left in the other language fails; the names of programs,
+// files, settings, codes and the solver's terms (VCF, VCT, BM ...) are the
+// same in both. Pictures of every dialog in both
 // languages are written beside the test for a look by eye.
 
 #include <QAbstractButton>
@@ -28,13 +30,23 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/command_table.h"
 #include "app/comment_panel.h"
+#include "app/core_text.h"
 #include "app/dialogs/dialog_registry.h"
 #include "app/main_window.h"
 #include "app/translation.h"
+#include "clients/game_menu.h"
+#include "engine/notation.h"
+#include "engine/settings.h"
+#include "library/code_page.h"
+#include "library/library_file.h"
+#include "library/text_codes.h"
+#include "library/tree_code.h"
 
 using namespace gorvane;
 using namespace gorvane::app;
@@ -49,7 +61,14 @@ const std::set<QString> kSameInBoth = {
     "Gorvane", "VCF", "VCT", "VC2", "VC3", "BM", "Rena", "RenLib", "Renlib", "Applet", "UBB", "LIB", "lib", "pos",
     "ren", "orc", "zjr", "sgf", "htm", "html", "txt", "rena", "ORC", "QQ", "Qt", "HTML", "ESC", "Alpha", "Unicode",
     "LRM", "RLM", "ZWJ", "ZWNJ", "ZWSP", "LRE", "RLE", "LRO", "RLO", "PDF", "LRI", "RLI", "FSI", "PDI", "K", "KB",
-    "MB", "GB", "TB", "Ctrl", "Alt", "Shift", "x", "UTF", "BIG5", "EUC", "KR", "SHIFT_JIS", "WINDOWS"};
+    "MB", "GB", "TB", "Ctrl", "Alt", "Shift", "x", "UTF", "BIG5", "EUC", "KR", "SHIFT_JIS", "WINDOWS", "MiB", "FFFD",
+    "ASCII", "RenLib", "DISPLAY", "Xorg", "Xwayland", "XTest", "zh", "en"};
+
+// The names of the settings, as the settings file spells them.
+bool is_setting_name(const QString& word) {
+  return std::any_of(kSettingFields.begin(), kSettingFields.end(),
+                     [&](const SettingField& field) { return word == text_of(field.name); });
+}
 
 // The part of text in the other language: Latin words beyond the names
 // above in Chinese (a word with a digit is a code, a square or a count), Han
@@ -72,7 +91,8 @@ QString foreign(const QString& text, bool chinese) {
   static const QRegularExpression word("[A-Za-z][A-Za-z0-9_]*");
   for (auto it = word.globalMatch(plain); it.hasNext();) {
     const QString w = it.next().captured();
-    if (w.size() == 1 || kSameInBoth.contains(w) || w.contains(QRegularExpression("[0-9]"))) continue;
+    if (w.size() == 1 || kSameInBoth.contains(w) || is_setting_name(w) || w.contains(QRegularExpression("[0-9]")))
+      continue;
     return w;
   }
   return {};
@@ -87,6 +107,79 @@ QStringList texts_of(QWidget& root) {
     if (button->isVisibleTo(&root)) texts << button->text() << button->toolTip();
   for (QGroupBox* box : root.findChildren<QGroupBox*>()) texts << box->title();
   return texts;
+}
+
+// Messages of the core, made as a user's files and entries make them: files
+// missing, empty, of another kind or in the way, saves refused, codes,
+// code pages, moves and settings that do not read.
+std::vector<std::string> core_messages(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir);
+  std::vector<std::string> messages;
+  const auto file = [&](const char* name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return dir / name;
+  };
+  const auto take = [&](const std::string& error, const ReadReport& report) {
+    if (!error.empty()) messages.push_back(error);
+    messages.insert(messages.end(), report.problems.begin(), report.problems.end());
+  };
+  for (const fs::path& path :
+       {dir / "missing.lib", dir, file("empty.lib", ""), file("short.lib", "abc"), file("text.lib", std::string(64, 'x')),
+        file("notes.doc", "x"), file("empty.pos", ""), file("claims.pos", "\xff\x88"),
+        fs::path(GORVANE_SHARED_DIR) / "corpus" / "shuxingge_opening_guide.lib"}) {
+    PositionState position;
+    LibraryFile library;
+    ReadReport report;
+    std::string error;
+    open_file(position, library, path, report, error);
+    take(error, report);
+  }
+  PositionState position;
+  LibraryFile library;
+  std::string error;
+  gorvane::save(position, library, error);
+  messages.push_back(error);
+  gorvane::save_as(position, library, dir / "x.lib", error);
+  messages.push_back(error);
+  const std::vector<Square> game = {kCentre, Square(kCentre + 1)};
+  play_game(position, game, error);
+  for (const char* name : {"x.txt", "folder.lib"}) {
+    fs::create_directory(dir / "folder.lib");
+    error.clear();
+    gorvane::save_as(position, library, dir / name, error);
+    messages.push_back(error);
+  }
+  for (const std::string& code : {std::string(), std::string("8897zz"), std::string(2000, '8')}) {
+    ReadReport report;
+    error.clear();
+    input_renju2002(position, code, report, error);
+    take(error, report);
+  }
+  for (const std::string& code : {std::string("zz"), std::string(40000, 'a')}) {
+    ReadReport report;
+    error.clear();
+    input_tree_code(position, code, report, error);
+    take(error, report);
+  }
+  for (const char* name : {"X-99", "UTF-16"}) {
+    error.clear();
+    CodePage::named(name, error);
+    messages.push_back(error);
+  }
+  for (const char* moves : {"h8 z99", "h8 h8"}) messages.push_back(parse_moves(moves).error);
+  for (const fs::path& path : {dir, file("empty.reg", ""), file("garbage.reg", "garbage")}) {
+    std::vector<std::string> problems;
+    load_settings(path, problems);
+    messages.insert(messages.end(), problems.begin(), problems.end());
+  }
+  Settings settings;
+  for (const auto& [name, value] : {std::pair{"X1", "1"}, {"MaxLevel", "x"}, {"BoardTextBlackWin", "ab"}}) {
+    error.clear();
+    assign_setting(settings, name, value, error);
+    messages.push_back(error);
+  }
+  return messages;
 }
 
 }  // namespace
@@ -209,6 +302,11 @@ class LanguagesTest : public QObject {
       }
     };
     for (QAction* action : w->menuBar()->actions()) menu_texts(*action->menu());
+    // The game menu lives on its keys alone; its texts are listed all the same.
+    for (const MenuEntry& menu : menus()) {
+      texts << menu_text(menu.title);
+      for (const CommandEntry& entry : menu.commands) texts << menu_text(entry.text) << menu_text(entry.submenu);
+    }
     for (QToolBar* bar : w->findChildren<QToolBar*>()) {
       texts << bar->windowTitle();
       for (QAction* action : bar->actions()) texts << action->toolTip();
@@ -242,7 +340,42 @@ class LanguagesTest : public QObject {
     QVERIFY(w->play_moves("h8"));
     told << w->comments().text(CommentPanel::CommentBox) << w->comments().text(CommentPanel::Info);
     for (int kind = 0; kind < 3; ++kind) told << MainWindow::code_prompt(MainWindow::CodeKind(kind));
+    // A game command without a display: the status bar and the message say why.
+    w->dispatch(clients::kBlackStoneStart);
+    told << w->statusBar()->currentMessage();
+    QVERIFY(told.last().size() > 0);
     check(told, "messages");
+  }
+
+  void core_messages_speak_the_interface_language_data() { languages(); }
+  void core_messages_speak_the_interface_language() {
+    QFETCH(QByteArray, language);
+    use(language);
+    const std::vector<std::string> messages = core_messages(dir_.filePath("core").toStdString());
+    QVERIFY(messages.size() > 20);
+    QStringList texts;
+    for (const std::string& message : messages) {
+      QVERIFY2(!message.empty(), "a failure without its message");
+      texts << core_text(message);
+    }
+    check(texts, "core messages");
+  }
+
+  // Each wording of the core, its parts filled in, reads back as itself:
+  // no other wording takes it over, and a part keeps what it holds.
+  void every_core_wording_reads_back_data() { languages(); }
+  void every_core_wording_reads_back() {
+    QFETCH(QByteArray, language);
+    use(language);
+    for (const QString& wording : core_wordings()) {
+      QString message = wording;
+      for (int n = 9; n >= 1; --n) message.replace(QString("%%1").arg(n), QString("h%1").arg(n));
+      const QString shown = core_text(message.toStdString());
+      QString expected = QCoreApplication::translate("CoreText", wording.toUtf8().constData());
+      for (int n = 9; n >= 1; --n) expected.replace(QString("%%1").arg(n), QString("h%1").arg(n));
+      QCOMPARE(shown, expected);
+      check({shown}, wording);
+    }
   }
 
   // Each text in the sources has its translation: a text written in English
