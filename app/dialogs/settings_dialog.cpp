@@ -82,7 +82,7 @@ constexpr Entry kAutomationNumbers[] = {
 constexpr Entry kAutomationChecks[] = {
     {"AddWinBranchs", &Settings::AddWinBranchs, QT_TRANSLATE_NOOP("gorvane::app::SettingsDialog", "添加赢的分枝")},
     {"DeleteNotWinMoves", &Settings::DeleteNotWinMoves,
-     QT_TRANSLATE_NOOP("gorvane::app::SettingsDialog", "删除没有鹰的分枝")},
+     QT_TRANSLATE_NOOP("gorvane::app::SettingsDialog", "删除没有赢的分枝")},
     {"SearchKnownMoves", &Settings::SearchKnownMoves,
      QT_TRANSLATE_NOOP("gorvane::app::SettingsDialog", "搜索已有结果的分枝")},
     {"AutoDefendFive", &Settings::AutoDefendFive, QT_TRANSLATE_NOOP("gorvane::app::SettingsDialog", "冲四自动防守")},

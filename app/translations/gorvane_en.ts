@@ -2349,7 +2349,7 @@ Read it as a library anyway?</translation>
         <translation>Add winning branches</translation>
     </message>
     <message>
-        <source>删除没有鹰的分枝</source>
+        <source>删除没有赢的分枝</source>
         <translation>Delete branches without a win</translation>
     </message>
     <message>

@@ -2349,7 +2349,7 @@ Read it as a library anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>删除没有鹰的分枝</source>
+        <source>删除没有赢的分枝</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
