@@ -41,6 +41,7 @@
 #include "app/main_window.h"
 #include "app/translation.h"
 #include "clients/game_menu.h"
+#include "tests/clients/memory_desktop.h"
 #include "engine/notation.h"
 #include "engine/settings.h"
 #include "library/code_page.h"
@@ -325,10 +326,12 @@ class LanguagesTest : public QObject {
     use(language);
     QStringList told;
     const std::unique_ptr<MainWindow> w = window(told);
+    // Every message the status bar shows meanwhile.
+    QStringList shown;
+    connect(w->statusBar(), &QStatusBar::messageChanged, [&shown](const QString& text) { shown << text; });
     // Commands with nothing to do, and a home page without a browser.
     for (int id : {kSaveFound, kSaveFoundBranches, kHomePage}) w->dispatch(id);
     QCOMPARE(told.size(), 3 * 3);
-    told << w->statusBar()->currentMessage();
     // A library whose comment is cut on reading.
     const std::filesystem::path long_comment =
         std::filesystem::path(GORVANE_SHARED_DIR) / "corpus" / "shuxingge_opening_guide.lib";
@@ -340,11 +343,32 @@ class LanguagesTest : public QObject {
     QVERIFY(w->play_moves("h8"));
     told << w->comments().text(CommentPanel::CommentBox) << w->comments().text(CommentPanel::Info);
     for (int kind = 0; kind < 3; ++kind) told << MainWindow::code_prompt(MainWindow::CodeKind(kind));
-    // A game command without a display: the status bar and the message say why.
+    // A game command without a display says why it does nothing.
     w->dispatch(clients::kBlackStoneStart);
-    told << w->statusBar()->currentMessage();
-    QVERIFY(told.last().size() > 0);
-    check(told, "messages");
+    QVERIFY(told.size() > 9 + 1);
+    QVERIFY(!shown.isEmpty());
+    check(told + shown, "messages");
+  }
+
+  void game_client_notes_speak_the_interface_language_data() { languages(); }
+  void game_client_notes_speak_the_interface_language() {
+    QFETCH(QByteArray, language);
+    use(language);
+    QStringList told;
+    const std::unique_ptr<MainWindow> w = window(told);
+    QStringList shown;
+    connect(w->statusBar(), &QStatusBar::messageChanged, [&shown](const QString& text) { shown << text; });
+    // A BlackStone window whose board keeps a stone that New does not clear.
+    auto owned = std::make_unique<clients::testing::MemoryDesktop>();
+    clients::testing::MemoryDesktop& desktop = *owned;
+    const clients::WindowId board = desktop.add("", {50, 60, 410, 420}, desktop.add("BlackStone 3.7", {0, 0, 540, 440}));
+    clients::Image& image = desktop.surface(board);
+    image.fill(5, 5, 19, 19, 0x000000);  // a black stone in the corner
+    w->open_game_desktop = [&owned](std::string&) { return std::unique_ptr<clients::Desktop>(std::move(owned)); };
+    w->dispatch(clients::kBlackStoneStart);
+    for (int tick = 0; tick < 3; ++tick) w->game_menu().tick();
+    QVERIFY(!shown.isEmpty());
+    check(told + shown, "game client notes");
   }
 
   void core_messages_speak_the_interface_language_data() { languages(); }
