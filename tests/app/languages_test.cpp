@@ -126,8 +126,9 @@ std::vector<std::string> core_messages(const std::filesystem::path& dir) {
     messages.insert(messages.end(), report.problems.begin(), report.problems.end());
   };
   for (const fs::path& path :
-       {dir / "missing.lib", dir, file("empty.lib", ""), file("short.lib", "abc"), file("text.lib", std::string(64, 'x')),
-        file("notes.doc", "x"), file("empty.pos", ""), file("claims.pos", "\xff\x88"),
+       {dir / "missing.lib", dir, file("empty.lib", ""), file("short.lib", "abc"),
+        file("text.lib", std::string(64, 'x')), file("notes.doc", "x"), file("empty.pos", ""),
+        file("claims.pos", "\xff\x88"),
         fs::path(GORVANE_SHARED_DIR) / "corpus" / "shuxingge_opening_guide.lib"}) {
     PositionState position;
     LibraryFile library;
@@ -361,7 +362,8 @@ class LanguagesTest : public QObject {
     // A BlackStone window whose board keeps a stone that New does not clear.
     auto owned = std::make_unique<clients::testing::MemoryDesktop>();
     clients::testing::MemoryDesktop& desktop = *owned;
-    const clients::WindowId board = desktop.add("", {50, 60, 410, 420}, desktop.add("BlackStone 3.7", {0, 0, 540, 440}));
+    const clients::WindowId top = desktop.add("BlackStone 3.7", {0, 0, 540, 440});
+    const clients::WindowId board = desktop.add("", {50, 60, 410, 420}, top);
     clients::Image& image = desktop.surface(board);
     image.fill(5, 5, 19, 19, 0x000000);  // a black stone in the corner
     w->open_game_desktop = [&owned](std::string&) { return std::unique_ptr<clients::Desktop>(std::move(owned)); };
