@@ -388,17 +388,22 @@ class LanguagesTest : public QObject {
   }
 
   // Each wording of the core, its parts filled in, reads back as itself:
-  // no other wording takes it over, and a part keeps what it holds.
+  // no other wording takes it over, its translation keeps every part, and a
+  // part keeps what it holds.
   void every_core_wording_reads_back_data() { languages(); }
   void every_core_wording_reads_back() {
     QFETCH(QByteArray, language);
     use(language);
     for (const QString& wording : core_wordings()) {
       QString message = wording;
-      for (int n = 9; n >= 1; --n) message.replace(QString("%%1").arg(n), QString("h%1").arg(n));
-      const QString shown = core_text(message.toStdString());
       QString expected = QCoreApplication::translate("CoreText", wording.toUtf8().constData());
-      for (int n = 9; n >= 1; --n) expected.replace(QString("%%1").arg(n), QString("h%1").arg(n));
+      for (int n = 9; n >= 1; --n) {
+        const QString part = QString("%%1").arg(n);
+        QVERIFY2(message.contains(part) == expected.contains(part), qPrintable(wording + " / " + expected));
+        message.replace(part, QString("h%1").arg(n));
+        expected.replace(part, QString("h%1").arg(n));
+      }
+      const QString shown = core_text(message.toStdString());
       QCOMPARE(shown, expected);
       check({shown}, wording);
     }
