@@ -24,6 +24,7 @@ int Computation::nice_value(int thread_priority) {
 bool Computation::start(Job job, int thread_priority, std::function<void(StopRequest)> on_stop) {
   if (busy_.exchange(true)) return false;
   if (worker_.joinable()) worker_.join();
+  ended_ = false;
   control_.stop_all = control_.stop_parent = control_.stop_point = false;
   on_stop_ = std::move(on_stop);
   seconds = 0;
@@ -32,7 +33,7 @@ bool Computation::start(Job job, int thread_priority, std::function<void(StopReq
     // A raise past the user's limit fails and leaves the normal priority.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
     job(control_);
-    busy_ = false;
+    ended_ = true;
     emit finished();
   });
   return true;
@@ -51,6 +52,13 @@ bool Computation::request_stop(StopRequest request) {
 
 void Computation::wait() {
   if (worker_.joinable()) worker_.join();
+}
+
+bool Computation::take_end() {
+  if (!busy_ || !ended_) return false;
+  wait();
+  busy_ = false;
+  return true;
 }
 
 }  // namespace gorvane::app

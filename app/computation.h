@@ -3,7 +3,9 @@
 // The one computation the workbench runs beside its window: a worker thread
 // started by a command, three stop requests the window may raise while it
 // runs, and a signal on the window's thread when it has ended. The busy flag
-// is set before the thread starts and cleared by the thread as its last act.
+// is set before the thread starts and cleared on the window's thread when it
+// takes in the end: until then nothing may start or change what the run's
+// end will use, however soon the worker is done.
 
 #include <QObject>
 #include <atomic>
@@ -36,8 +38,12 @@ class Computation : public QObject {
   // Only while busy; false, changing nothing, otherwise.
   bool request_stop(StopRequest request);
   bool stop_all_requested() const { return control_.stop_all; }
-  // Blocks until the worker has ended (for the exit path and the tests).
+  // Blocks until the worker has ended (for the exit path and the tests); the
+  // computation stays busy until its end is taken in.
   void wait();
+  // On the window's thread: true, clearing the busy flag, when the worker has
+  // ended and its end was not taken in yet; false, changing nothing, otherwise.
+  bool take_end();
   // Seconds since the computation started, counted by the window's timer.
   int seconds = 0;
 
@@ -50,6 +56,7 @@ class Computation : public QObject {
 
  private:
   std::atomic<bool> busy_{false};
+  std::atomic<bool> ended_{false};  // the worker's last act
   Control control_;
   std::function<void(StopRequest)> on_stop_;
   std::thread worker_;

@@ -218,6 +218,7 @@ void LibraryCommands::remove(Deletion what) {
     std::size_t gone = 0;
   };
   auto deleting = std::make_shared<Deleting>();
+  // The prepared snapshot stays as it is while the computation is busy.
   const LibrarySnapshot* before = d.history.prepared();
   window_.run_over(
       d.position.current->subtree_size, QCoreApplication::translate("gorvane::app::LibraryCommands", "正在删除…"),

@@ -293,7 +293,8 @@ void MainWindow::dispatch(int id) {
   const auto it = guarded_.find(id);
   if (it == guarded_.end()) return;
   // What the command changes, Undo takes back: the library as it was is
-  // kept until the command has ended (on the worker, until the worker has).
+  // kept until the command has ended (on the worker, until the window has
+  // taken in the worker's end, which keeps the computation busy).
   if (std::find(kLeaveLibraryAlone.begin(), kLeaveLibraryAlone.end(), id) == kLeaveLibraryAlone.end())
     document_.history.prepare(document_.position);
   it->second();
@@ -339,7 +340,8 @@ bool MainWindow::run_over(std::size_t nodes, const QString& progress, Computatio
 }
 
 void MainWindow::search_finished() {
-  computation_.wait();
+  // The end may have been taken in already, when the window closed during the run.
+  if (!computation_.take_end()) return;
   comments_->set_editable(true);
   board_->unsetCursor();
   board_->live = {};
@@ -459,6 +461,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   computation_.request_stop(StopRequest::All);
   computation_.wait();
+  search_finished();  // what the run did is in the library before Save is asked
   if (!save_first()) {
     event->ignore();
     return;

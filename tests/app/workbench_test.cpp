@@ -298,6 +298,20 @@ class WorkbenchTest : public QObject {
     QVERIFY(!window_->computation().busy());
   }
 
+  void a_computation_is_busy_until_the_window_takes_in_its_end() {
+    // A worker done before its command returns must not let the command
+    // drop its Undo step, nor let another command in before the end is shown.
+    bool finished = false;
+    QVERIFY(window_->start_computation([](Computation::Control&) {}, [&] { finished = true; }));
+    window_->computation().wait();
+    QVERIFY(window_->computation().busy());
+    QVERIFY(!window_->start_computation([](Computation::Control&) {}));
+    window_->dispatch(kPass);
+    QCOMPARE(window_->document().position.moves.count, 0);
+    QTRY_VERIFY(finished);
+    QVERIFY(!window_->computation().busy());
+  }
+
   void best_move_adds_the_solver_move() {
     // Black to move with an open four.
     QVERIFY(window_->play_moves("h8 a1 i8 a2 j8 a3 k8 a4"));
