@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "automation/command_plan.h"
 #include "automation/markers.h"
 #include "automation/node_steps.h"
 #include "automation/slim.h"
@@ -18,37 +19,6 @@ constexpr std::array<std::string_view, 12> kLabels = {
     "ScanSolveAttack", "ScanSolveDefend", "FinaleCheckAttack", "FinaleCheckDefend", "Trim",       "SlimAll",
 };
 
-// How an AutoAddMove command runs: its first walker at the current node,
-// the mode flag, and whether it makes AutoLibNumLoops passes.
-struct Plan {
-  WalkerKind kind;
-  Side first;
-  bool descend;
-  bool passes;
-};
-
-Plan plan_of(AutoCommand command) {
-  switch (command) {
-    case AutoCommand::AttackMove: return {WalkerKind::Plain, Side::Attacker, false, false};
-    case AutoCommand::SolveAttack: return {WalkerKind::Plain, Side::Attacker, true, true};
-    case AutoCommand::DefendMove: return {WalkerKind::Plain, Side::Defender, false, false};
-    case AutoCommand::SolveDefend: return {WalkerKind::Plain, Side::Defender, true, true};
-    case AutoCommand::ScanAttack: return {WalkerKind::Scan, Side::Defender, false, false};
-    case AutoCommand::ScanSolveAttack: return {WalkerKind::SolveScan, Side::Attacker, true, false};
-    case AutoCommand::ScanSolveDefend: return {WalkerKind::SolveScan, Side::Defender, true, false};
-    case AutoCommand::FinaleCheckAttack: return {WalkerKind::Scan, Side::Attacker, true, false};
-    default: return {WalkerKind::Scan, Side::Defender, true, false};  // ScanDefend, FinaleCheckDefend
-  }
-}
-
-// Between and during the passes of a run, the start node carries one
-// FinishSearch character per pass before the current one, so that a run
-// started again after a stop goes on with the pass it was in.
-int pass_to_resume(const RunContext& run, int passes) {
-  const int done = times_shown(run.start, run.marks.finish_search);
-  return done < passes ? done : 0;
-}
-
 void mark_pass(RunContext& run, int pass) {
   strip_marker(run.start, run.marks.finish_search);
   for (int i = 0; i < pass; ++i) add_marker_visibly(run.start, run.marks.finish_search);
@@ -62,18 +32,10 @@ void settle_start(RunContext& run) {
   strip_marker_from_children(run.start, run.marks.finish_search);
 }
 
-Color side_to_move(const RunContext& run) { return run.moves.count % 2 == 0 ? Black : White; }
-
-Color attacker_of(const RunContext& run, AutoCommand command) {
-  const bool defender_first = command != AutoCommand::Trim && command != AutoCommand::SlimAll &&
-                              plan_of(command).first == Side::Defender;
-  return defender_first ? opponent(side_to_move(run)) : side_to_move(run);
-}
-
 void run_passes(RunContext& run, AutoCommand command) {
-  const Plan plan = plan_of(command);
-  const int passes = plan.passes ? std::max(1, run.settings.AutoLibNumLoops) : 1;
-  for (int pass = pass_to_resume(run, passes); pass < passes; ++pass) {
+  const CommandPlan plan = plan_of(command);
+  const int passes = passes_of(command, run.settings);
+  for (int pass = pass_to_resume(run.start, run.marks.finish_search, passes); pass < passes; ++pass) {
     mark_pass(run, pass);
     Walkers walkers(run, plan.kind, plan.descend, pass);
     if (plan.first == Side::Attacker) walkers.attacker(run.start, 0);
@@ -97,6 +59,16 @@ std::optional<AutoCommand> auto_command_named(std::string_view label) {
   const auto at = std::find(kLabels.begin(), kLabels.end(), label);
   if (at == kLabels.end()) return std::nullopt;
   return AutoCommand(at - kLabels.begin());
+}
+
+std::string_view auto_bound_name(AutoBound bound) {
+  switch (bound) {
+    case AutoBound::Nodes: return "max-nodes";
+    case AutoBound::Depth: return "max-depth";
+    case AutoBound::Time: return "until";
+    case AutoBound::None: break;
+  }
+  return {};
 }
 
 std::string result_sentence(const AutoSummary& summary) {
@@ -129,18 +101,21 @@ void AutoRun::request_stop(AutoStop stop) {
 
 AutoSummary AutoRun::run(AutoCommand command, PositionState& position, const AutoOptions& options) {
   for (auto* figure : {&progress_.positions, &progress_.solver_calls, &progress_.solver_nodes, &progress_.wins,
-                       &progress_.losses})
+                       &progress_.losses, &progress_.library_nodes})
     figure->store(0);
+  progress_.children_total.store(0);
+  progress_.children_done.store(0);
   progress_.elapsed_ms.store(0);
   last_search_node_ = nullptr;
   AutoSummary summary;
   {
     RunContext run(settings_, solver_, position, options, progress_, stops_);
-    run.attacker = summary.attacker = attacker_of(run, command);
+    run.attacker = summary.attacker = attacker_for(command, position.moves.count);
     if (command == AutoCommand::Trim) trim(run, run.start);
     else if (command == AutoCommand::SlimAll) slim_all(run, run.start);
     else run_passes(run, command);
     summary.error = run.solver.error();
+    summary.bound = run.bound_reached();
     summary.complete = !stops_.all.load() && summary.error.empty();
     if (summary.complete) end_markers(run);
     clear_answered(run.start);

@@ -70,6 +70,11 @@ struct AutoProgress {
   std::atomic<std::uint64_t> wins{0};
   std::atomic<std::uint64_t> losses{0};
   std::atomic<std::int64_t> elapsed_ms{0};
+  // Moves in the whole library, and the start node's children: how many
+  // there are and how many of them are done (finished, settled or excluded).
+  std::atomic<std::uint64_t> library_nodes{0};
+  std::atomic<std::uint32_t> children_total{0};
+  std::atomic<std::uint32_t> children_done{0};
 
   // The line of the node being visited, from the run's start position.
   std::vector<Square> current_line() const;
@@ -81,7 +86,22 @@ struct AutoProgress {
   std::vector<Square> line_;
 };
 
+// Limits a user sets on a run. A run that reaches one stops as a stop all
+// would, before it visits the next position, and a later run goes on from
+// its markers. Zero: no limit.
+struct AutoBounds {
+  std::uint64_t max_nodes = 0;  // moves in the whole library
+  int max_depth = 0;            // moves from the empty board to a visited position
+  double max_seconds = 0;       // the run's time
+};
+
+enum class AutoBound { None, Nodes, Depth, Time };
+
+// "max-nodes", "max-depth", "until"; "" for None.
+std::string_view auto_bound_name(AutoBound bound);
+
 struct AutoOptions {
+  AutoBounds bounds;
   // Every solver request stops after this many nodes (VCT and VCF nodes)
   // instead of its time limit, so that a run is reproducible; 0 keeps the
   // time limits.
@@ -99,7 +119,8 @@ struct AutoOptions {
 };
 
 struct AutoSummary {
-  bool complete = false;  // false when a stop all or an error ended the run
+  bool complete = false;  // false when a stop all, a bound or an error ended the run
+  AutoBound bound = AutoBound::None;  // the bound that ended the run, if one did
   std::string error;      // what ended the run early other than a stop
   // The side the run attacks for: the side to move at the start node, for
   // the defending commands the side that made its move.

@@ -116,22 +116,26 @@ void unmark_searching_own_moves(RunContext& run, tree& node) {
   add_marker_visibly(node, run.marks.current_search);
 }
 
-void move_first_search_to_front(RunContext& run, tree& node) {
-  std::array<tree*, 256> order;
+std::size_t search_order(const tree& node, char first_search, ChildOrder& order) {
   std::size_t n = 0, front = 0;
   for (tree* c : node.children()) {
-    if (n == order.size()) return;
+    if (n == order.size()) return 0;
     order[n++] = c;
   }
   for (std::size_t i = 0; i < n; ++i)
-    if (shows(*order[i], run.marks.first_search)) std::swap(order[front++], order[i]);
-  if (front == 0) return;
+    if (shows(*order[i], first_search)) std::swap(order[front++], order[i]);
+  return n;
+}
+
+void move_first_search_to_front(RunContext& run, tree& node) {
+  ChildOrder order;
+  const std::size_t n = search_order(node, run.marks.first_search, order);
   tree** link = &node.first_child;
   for (std::size_t i = 0; i < n; ++i) {
     *link = order[i];
     link = &order[i]->next_sibling;
   }
-  *link = nullptr;
+  if (n > 0) *link = nullptr;
 }
 
 void keep_only_winners(RunContext& run, tree& node) {

@@ -11,6 +11,8 @@
 // generated itself carries it twice, so that a visit resumed after a stop
 // searches them as the first visit did.
 
+#include <array>
+
 #include "automation/run_context.h"
 
 namespace gorvane {
@@ -44,9 +46,13 @@ bool is_searching_own_moves(const RunContext& run, const tree& node);
 void mark_searching_own_moves(RunContext& run, tree& node);
 void unmark_searching_own_moves(RunContext& run, tree& node);
 
-// The children with the FirstSearch character go to the front, each
-// swapped with the next front place, as the library's reordering does, but
-// without the list it allocates: a node has at most 256 children.
+// The children in the order a walker searches them: those with the
+// FirstSearch character go to the front, each swapped with the next front
+// place, as the library's reordering does, but without the list it
+// allocates. Their number, or 0 when there are more than 256 (a board has
+// no more squares), which then keep their order.
+using ChildOrder = std::array<tree*, 256>;
+std::size_t search_order(const tree& node, char first_search, ChildOrder& order);
 void move_first_search_to_front(RunContext& run, tree& node);
 
 // Deletes the children without their win mark.

@@ -15,7 +15,9 @@ RunContext::RunContext(const Settings& settings_in, GVVC3& solver_in, PositionSt
       position_(position),
       options_(options),
       progress_(progress),
-      start_depth_(position.moves.count) {
+      start_depth_(position.moves.count),
+      nodes_at_start_(count_nodes(position.root())),
+      size_at_start_(position.root().subtree_size) {
   next_save_ = options.save_every_seconds;
   next_refresh_ = settings.ScreenRefreshSeconds;
 }
@@ -24,11 +26,38 @@ double RunContext::elapsed_seconds() const {
   return std::chrono::duration<double>(Clock::now() - began_).count();
 }
 
+// Deleting never shrinks the subtree sizes; the run counts what it deletes.
+std::uint64_t RunContext::library_nodes() const {
+  return nodes_at_start_ + (position_.root().subtree_size - size_at_start_) - deleted_nodes;
+}
+
+void RunContext::count_start_children() {
+  std::uint32_t total = 0, done = 0;
+  for (const tree* c : start.children()) {
+    ++total;
+    if (shows(*c, marks.finish_search) || shows(*c, marks.not_search) || shows_result(marks, *c)) ++done;
+  }
+  progress_.children_total.store(total);
+  progress_.children_done.store(done);
+}
+
+AutoBound RunContext::bound_at(double seconds, std::uint64_t nodes) const {
+  const AutoBounds& b = options_.bounds;
+  if (b.max_nodes > 0 && nodes >= b.max_nodes) return AutoBound::Nodes;
+  if (b.max_depth > 0 && moves.count > b.max_depth) return AutoBound::Depth;
+  if (b.max_seconds > 0 && seconds >= b.max_seconds) return AutoBound::Time;
+  return AutoBound::None;
+}
+
 void RunContext::enter(bool may_save) {
   const double now = elapsed_seconds();
+  const std::uint64_t nodes = library_nodes();
   progress_.positions.fetch_add(1);
   progress_.elapsed_ms.store(std::int64_t(now * 1000));
+  progress_.library_nodes.store(nodes);
   progress_.set_current_line(moves, start_depth_);
+  count_start_children();
+  if (bound_ == AutoBound::None && (bound_ = bound_at(now, nodes)) != AutoBound::None) stops.all.store(true);
   if (settings.ScreenRefreshSeconds > 0 && now >= next_refresh_ && options_.refresh) {
     options_.refresh();
     next_refresh_ = now + settings.ScreenRefreshSeconds;

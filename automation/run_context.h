@@ -28,8 +28,12 @@ class RunContext {
   MOVESET scratch;  // a request's list, used up before the next request
 
   // A visit begins: the progress figures and the line, then the redraw and,
-  // where the tree is whole for it, the save, when their time has come.
+  // where the tree is whole for it, the save, when their time has come. A
+  // bound the run has reached raises stop all, which ends the visit before
+  // it asks anything.
   void enter(bool may_save);
+  // The bound that stopped the run, if one did.
+  AutoBound bound_reached() const { return bound_; }
   // The next node's move onto the line; false when the line is full.
   bool push(Square m);
   void pop() { moves.pop(); }
@@ -54,11 +58,19 @@ class RunContext {
  private:
   using Clock = std::chrono::steady_clock;
   double elapsed_seconds() const;
+  std::uint64_t library_nodes() const;
+  void count_start_children();
+  AutoBound bound_at(double seconds, std::uint64_t nodes) const;
 
   PositionState& position_;
   const AutoOptions& options_;
   AutoProgress& progress_;
   const int start_depth_;
+  // The library's moves when the run began, and its root's subtree size
+  // then, which grows by one with every move added.
+  const std::uint64_t nodes_at_start_;
+  const std::uint32_t size_at_start_;
+  AutoBound bound_ = AutoBound::None;
   const Clock::time_point began_ = Clock::now();
   double next_save_ = 0, next_refresh_ = 0;
   bool stop_noted_ = false;

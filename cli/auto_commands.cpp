@@ -8,10 +8,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
 #include "automation/auto_run.h"
+#include "automation/run_plan.h"
 #include "cli/auto_monitor.h"
 #include "cli/auto_shard.h"
 #include "cli/record_files.h"
@@ -28,6 +30,8 @@ namespace fs = std::filesystem;
 
 // A run that a stop request ended, as a shell reports a program Ctrl-C ended.
 constexpr int kExitInterrupted = 130;
+// A run that reached a bound the user set; a later run goes on from there.
+constexpr int kExitBound = 3;
 
 struct AutoArgs {
   std::string command;
@@ -38,7 +42,57 @@ struct AutoArgs {
   std::string shard;
   std::string out;
   bool json = false;
+  bool json_progress = false;
+  bool dry_run = false;
+  std::uint64_t max_nodes = 0;
+  int max_depth = 0;
+  std::string until;
 };
+
+double unit_seconds(char unit) {
+  switch (unit) {
+    case 'm': return 60;
+    case 'h': return 3600;
+    case 'd': return 86400;
+    default: return 1;
+  }
+}
+
+// "90s", "10m", "2h", "1d", "1h30m"; a bare number counts seconds.
+std::optional<double> parse_duration(const std::string& text) {
+  static const std::regex part(R"((\d+(?:\.\d+)?)([smhd]))");
+  static const std::regex bare(R"(\d+(?:\.\d+)?)");
+  if (std::regex_match(text, bare)) return std::stod(text);
+  double seconds = 0;
+  std::size_t at = 0;
+  for (std::sregex_iterator i(text.begin(), text.end(), part), end; i != end; ++i) {
+    if (std::size_t(i->position()) != at) return std::nullopt;
+    seconds += std::stod((*i)[1].str()) * unit_seconds((*i)[2].str()[0]);
+    at += std::size_t(i->length());
+  }
+  if (at == 0 || at != text.size()) return std::nullopt;
+  return seconds;
+}
+
+constexpr double kLongestRun = 366.0 * 86400;
+
+CLI::Validator duration_check() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<double> seconds = parse_duration(text);
+        if (seconds && *seconds > 0 && *seconds <= kLongestRun) return {};
+        return "wants a duration such as 90s, 10m, 2h or 1h30m, more than 0 and at most 366d, not " + text;
+      },
+      "DURATION");
+}
+
+AutoBounds bounds_of(const AutoArgs& args) {
+  AutoBounds bounds;
+  bounds.max_nodes = args.max_nodes;
+  bounds.max_depth = args.max_depth;
+  if (!args.until.empty()) bounds.max_seconds = parse_duration(args.until).value_or(0);
+  return bounds;
+}
 
 std::string command_labels() {
   std::string labels;
@@ -142,6 +196,7 @@ bool save_target(Target& target, const AutoArgs& args, std::string& error) {
 
 struct RunResult {
   AutoSummary summary;
+  std::size_t library_nodes = 0;
   double seconds = 0;
   bool saved = false;
   std::string save_error;
@@ -165,17 +220,19 @@ RunResult run_and_save(AutoRun& run, AutoCommand command, Target& target, const 
                        const Settings& settings) {
   AutoOptions options;
   options.node_limit = args.nodes;
+  options.bounds = bounds_of(args);
   options.save_every_seconds = 60 * args.save_every_minutes.value_or(settings.AutoSaveMinutes);
   options.save = [&] {
     std::string error;
     if (!save_target(target, args, error)) std::cerr << "gorvane-cli: warning: " << error << '\n';
   };
   RunResult result;
-  AutoMonitor monitor(run, isatty(STDERR_FILENO) != 0);
+  AutoMonitor monitor(run, options.bounds, isatty(STDERR_FILENO) != 0, args.json_progress);
   const auto begin = std::chrono::steady_clock::now();
   result.summary = run.run(command, target.position, options);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   if (target.shard && result.summary.complete) target.shard->mark_searched_children_finished();
+  result.library_nodes = count_nodes(target.position.root());
   result.saved = save_target(target, args, result.save_error);
   if (!result.saved) keep_unsaved(target, args, result);
   return result;
@@ -192,14 +249,56 @@ void print_summary(const AutoArgs& args, AutoCommand command, const AutoProgress
                               {"losses", result.summary.lost},
                               {"deleted_nodes", result.summary.deleted_nodes},
                               {"result", result_sentence(result.summary)},
+                              {"library_nodes", result.library_nodes},
                               {"seconds", result.seconds},
                               {"complete", result.summary.complete}};
+  if (result.summary.bound != AutoBound::None) json["stopped_at"] = std::string(auto_bound_name(result.summary.bound));
   if (!args.shard.empty()) json["shard"] = args.shard;
   if (!result.saved) json["saved_to"] = result.fallback.string();
   if (args.json) {
     std::cout << json.dump() << '\n';
     return;
   }
+  for (const auto& [name, value] : json.items())
+    std::cout << name << ' ' << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
+}
+
+std::string plan_start_state(const RunPlan& plan) {
+  if (plan.start != PlannedState::ToSearch) return std::string(planned_state_name(plan.start));
+  return plan.asked ? "to search, the solver's answer there kept from a stopped run" : "to search";
+}
+
+// What a run would do first, without touching the file.
+void print_plan(const AutoArgs& args, AutoCommand command, const PositionState& position, const RunPlan& plan) {
+  const std::string start = position.moves.count ? line_name(*position.current) : "";
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
+  std::size_t to_search = 0;
+  std::string listed;
+  for (const PlannedChild& c : plan.children) {
+    children.push_back({{"move", square_name(c.move)}, {"state", std::string(planned_state_name(c.state))}});
+    to_search += c.state == PlannedState::ToSearch;
+    listed += (listed.empty() ? "" : " ") + square_name(c.move) +
+              (c.state == PlannedState::ToSearch ? "" : "(" + std::string(planned_state_name(c.state)) + ")");
+  }
+  std::string first;
+  if (plan.first_child) first = start.empty() ? square_name(*plan.first_child) : start + ' ' + square_name(*plan.first_child);
+  nlohmann::ordered_json json{{"command", std::string(auto_command_label(command))},
+                              {"start", start},
+                              {"attacker", plan.attacker == Black ? "Black" : "White"},
+                              {"walker", plan.walker},
+                              {"pass", plan.pass + 1},
+                              {"passes", plan.passes},
+                              {"start_state", plan_start_state(plan)},
+                              {"children", children},
+                              {"children_to_search", to_search},
+                              {"first_child_visit", first},
+                              {"library_nodes", count_nodes(position.root())}};
+  if (!args.shard.empty()) json["shard"] = args.shard;
+  if (args.json) {
+    std::cout << json.dump() << '\n';
+    return;
+  }
+  json["children"] = listed;
   for (const auto& [name, value] : json.items())
     std::cout << name << ' ' << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
 }
@@ -211,8 +310,13 @@ int run_auto(const Context& context, const AutoArgs& args) {
   Settings settings;
   std::optional<Shard> shard;
   if (!context.settings(settings, error) || !(error = option_error(args, shard)).empty()) return fail(error);
-  LibraryLock lock;
   Target target;
+  if (args.dry_run) {
+    if (!open_target(args, *command, settings, context.read_options(), shard, target, error)) return fail(error);
+    print_plan(args, *command, target.position, plan_run(*command, target.position, settings));
+    return kExitOk;
+  }
+  LibraryLock lock;
   if (!lock_target(args, lock, error) ||
       !open_target(args, *command, settings, context.read_options(), shard, target, error))
     return fail(error);
@@ -223,7 +327,8 @@ int run_auto(const Context& context, const AutoArgs& args) {
   print_summary(args, *command, run.progress(), result);
   if (!result.saved) return kExitNotSaved;
   if (!result.summary.error.empty()) return fail("the run ended early: " + result.summary.error);
-  return result.summary.complete ? kExitOk : kExitInterrupted;
+  if (result.summary.complete) return kExitOk;
+  return result.summary.bound != AutoBound::None ? kExitBound : kExitInterrupted;
 }
 
 }  // namespace
@@ -247,6 +352,17 @@ void add_auto_commands(CLI::App& app, const Context& context, Command& run) {
       ->type_name("I/N");
   a->add_option("--out", args->out, "The shard's library (continued from when it exists)")->type_name("FILE");
   a->add_flag("--json", args->json, "Print the summary as JSON");
+  a->add_option("--max-nodes", args->max_nodes, "Stop, to go on later, once the library holds this many moves")
+      ->type_name("N")
+      ->check(number_in(1, 1e12));
+  a->add_option("--max-depth", args->max_depth, "Stop, to go on later, before visiting a position of more moves")
+      ->type_name("D")
+      ->check(number_in(1, kMaxDepth));
+  a->add_option("--until", args->until, "Stop, to go on later, after this long (90s, 10m, 2h, 1h30m)")
+      ->type_name("DURATION")
+      ->check(duration_check());
+  a->add_flag("--json-progress", args->json_progress, "Print the run's progress as one JSON line every second");
+  a->add_flag("--dry-run", args->dry_run, "Print what the run would visit first, and change nothing");
   a->callback([args, &context, &run] { run = [args, &context] { return run_auto(context, *args); }; });
 }
 

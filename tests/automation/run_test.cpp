@@ -93,6 +93,39 @@ TEST(AutoRunControl, MalformedInputEndsInAClearError) {
   }
 }
 
+// A bound ends the run as a stop all would, before the next visit, and
+// says which; the library's moves are counted as the run goes; runs without
+// the bound then end where one run would have.
+TEST(AutoRunControl, BoundsStopTheRunToGoOnLater) {
+  PositionState whole;
+  go_to(whole, test::kOpening);
+  test::Runner runner(test::quick_settings());
+  ASSERT_TRUE(runner.go(AutoCommand::SolveAttack, whole).complete);
+  const std::string expected = dump_tree(whole.root());
+  const std::uint64_t moves = count_nodes(whole.root());
+  ASSERT_GT(moves, 60u);
+  struct Row {
+    AutoBounds bounds;
+    AutoBound reached;
+  };
+  for (const Row& row : {Row{{40, 0, 0}, AutoBound::Nodes}, Row{{0, 6, 0}, AutoBound::Depth},
+                         Row{{0, 0, 1e-9}, AutoBound::Time}}) {
+    SCOPED_TRACE(std::string(auto_bound_name(row.reached)));
+    PositionState position;
+    go_to(position, test::kOpening);
+    AutoOptions options;
+    options.bounds = row.bounds;
+    const AutoSummary summary = runner.go(AutoCommand::SolveAttack, position, options);
+    EXPECT_FALSE(summary.complete);
+    EXPECT_EQ(summary.bound, row.reached);
+    EXPECT_EQ(runner.run.progress().library_nodes.load(), count_nodes(position.root()));
+    if (row.reached == AutoBound::Nodes) EXPECT_GE(count_nodes(position.root()), 40u);
+    EXPECT_LT(count_nodes(position.root()), moves);
+    EXPECT_TRUE(runner.go(AutoCommand::SolveAttack, position).complete);
+    EXPECT_EQ(test::first_difference(dump_tree(position.root()), expected), "");
+  }
+}
+
 // Nodes come from the library's pool, a block of them at a time; once its
 // buffers have grown, a run takes nothing else, however many nodes it
 // visits.

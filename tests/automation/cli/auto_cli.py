@@ -20,6 +20,7 @@ NOT_SAVED = 1
 # Settings every shard needs (see gorvane-cli auto --shard).
 SHARDABLE = ["--set", "UsingSPResult=0", "--set", "AutoLibNumLoops=1"]
 INTERRUPTED = 130
+AT_BOUND = 3
 
 
 # Another program holding a library's lock as Gorvane does: flock, then its process id.
@@ -76,7 +77,7 @@ class Workspace(unittest.TestCase):
 
     def auto(self, command, lib, *args, settings=()):
         out = self.run_cli("auto", command, lib, "--json", *args, settings=settings)
-        self.assertIn(out.returncode, (0, INTERRUPTED), out.stderr)
+        self.assertIn(out.returncode, (0, INTERRUPTED, AT_BOUND), out.stderr)
         return json.loads(out.stdout)
 
     def dump(self, lib):
@@ -120,7 +121,7 @@ class Runs(Workspace):
         self.assertEqual(out.returncode, 0, out.stderr)
         names = [line.split()[0] for line in out.stdout.splitlines()]
         self.assertEqual(names, ["command", "positions", "solver_calls", "nodes", "attacker", "wins", "losses",
-                                 "deleted_nodes", "result", "seconds", "complete"])
+                                 "deleted_nodes", "result", "library_nodes", "seconds", "complete"])
 
     def test_results_count_positions_for_the_attacker_and_keep_the_names(self):
         corpus = os.path.join(SHARED, "corpus", "shuxingge_opening_guide.lib")
@@ -203,13 +204,107 @@ class Runs(Workspace):
                      ["ScanDefend", self.lib, "--shard", "0/2", "--out", out_file],
                      ["DefendMove", self.lib, "--shard", "0/2", "--out", out_file, *SHARDABLE],
                      ["SolveAttack", self.lib, "--moves", "h8 i9 i8 j9 g8", "--shard", "0/2", "--out", out_file,
-                      *SHARDABLE]):
+                      *SHARDABLE],
+                     ["ScanDefend", self.lib, "--until", "10x"],
+                     ["ScanDefend", self.lib, "--until", "0s"],
+                     ["ScanDefend", self.lib, "--until", "1h30"],
+                     ["ScanDefend", self.lib, "--max-depth", "0"],
+                     ["ScanDefend", self.lib, "--max-nodes", "-5"],
+                     ["ScanDefend", self.lib, "--moves", "h8 a1", "--dry-run"]):
             out = self.run_cli("auto", *args)
             self.assertNotEqual(out.returncode, 0, args)
             self.assertEqual(len(out.stderr.strip().splitlines()), 1, (args, out.stderr))
         self.assertEqual(sorted(os.listdir(self.dir.name)), ["game.lib", "notes.lib", "notes.txt"])
         with open(self.lib, "rb") as f:
             self.assertEqual(f.read(), before)
+
+
+class Bounds(Workspace):
+    """A run stopped at a bound the user set is saved with its markers, and a
+    later run with a larger bound goes on to the library one run with that
+    bound gives."""
+
+    RUN = ["ScanSolveDefend", "--moves", "h8 i9", "--nodes", "1000"]
+    LARGER = ["--max-nodes", "800"]
+
+    def bounded(self, lib, *bound):
+        out = self.run_cli("auto", self.RUN[0], lib, "--json", *self.RUN[1:], *bound)
+        self.assertEqual(out.returncode, AT_BOUND, out.stderr)
+        summary = json.loads(out.stdout)
+        self.assertFalse(summary["complete"])
+        return summary
+
+    def reference(self):
+        reference = self.copy("reference.lib")
+        summary = self.bounded(reference, *self.LARGER)
+        self.assertEqual(summary["stopped_at"], "max-nodes")
+        self.assertGreaterEqual(summary["library_nodes"], 800)
+        with open(reference, "rb") as f:
+            return f.read()
+
+    def test_a_larger_bound_goes_on_to_one_run_with_it(self):
+        expected = self.reference()
+        for first, stopped_at in ((["--max-nodes", "300"], ("max-nodes",)),
+                                  (["--max-depth", "6"], ("max-depth",)),
+                                  # Whichever comes first.
+                                  (["--until", "0.1s", *self.LARGER], ("until", "max-nodes"))):
+            with self.subTest(first=first):
+                lib = self.copy("bounded.lib")
+                summary = self.bounded(lib, *first)
+                self.assertIn(summary["stopped_at"], stopped_at)
+                if first[0] == "--max-nodes":
+                    self.assertGreaterEqual(summary["library_nodes"], 300)
+                    self.assertLess(summary["library_nodes"], 800)
+                self.assertEqual(self.bounded(lib, *self.LARGER)["stopped_at"], "max-nodes")
+                with open(lib, "rb") as f:
+                    self.assertEqual(f.read(), expected)
+
+    def test_progress_is_one_json_line_a_second(self):
+        out = self.run_cli("auto", "ScanSolveDefend", self.lib, "--json", "--json-progress", "--moves", "h8 i9",
+                           "--nodes", "1000", "--until", "2.5s")
+        self.assertEqual(out.returncode, AT_BOUND, out.stderr)
+        lines = [json.loads(line) for line in out.stdout.splitlines()]
+        progress, summary = lines[:-1], lines[-1]
+        self.assertEqual(summary["stopped_at"], "until")
+        self.assertIn(len(progress), (2, 3))
+        for i, line in enumerate(progress):
+            self.assertAlmostEqual(line["seconds"], i + 1, delta=0.5)
+            self.assertLessEqual(line["children_done"], line["children_total"])
+            self.assertGreater(line["library_nodes"], 0)
+            self.assertIsNotNone(line["eta_seconds"])  # the time left at most
+            self.assertLessEqual(line["eta_seconds"], 2.5 - line["seconds"] + 1e-6)
+            self.assertLessEqual({"positions", "positions_per_second", "solver_calls", "nodes", "wins", "losses",
+                                  "line"}, set(line))
+
+
+class DryRun(Workspace):
+    def plan(self, *args):
+        listing = sorted(os.listdir(self.dir.name))
+        stat = os.stat(self.lib)
+        with open(self.lib, "rb") as f:
+            before = f.read()
+        out = self.run_cli("auto", *args, "--dry-run", "--json")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        with open(self.lib, "rb") as f:
+            self.assertEqual(f.read(), before)
+        self.assertEqual(os.stat(self.lib).st_mtime_ns, stat.st_mtime_ns)
+        self.assertEqual(sorted(os.listdir(self.dir.name)), listing)
+        return json.loads(out.stdout)
+
+    def test_the_plan_changes_nothing_and_names_the_first_visit(self):
+        plan = self.plan("ScanDefend", self.lib, "--moves", "h8 i9")
+        children = [path[-1] for path, _ in dump_nodes(self.dump(self.lib)) if path[:-1] == ["h8", "i9"]]
+        self.assertEqual([c["move"] for c in plan["children"]], children)
+        self.assertEqual((plan["walker"], plan["attacker"], plan["first_child_visit"]),
+                         ("defender (scan)", "White", "h8 i9 " + children[0]))
+        # After a run stopped at a bound, the plan goes on where the run stopped.
+        out = self.run_cli("auto", "ScanDefend", self.lib, "--moves", "h8", "--nodes", "1000", "--max-nodes", "200")
+        self.assertEqual(out.returncode, AT_BOUND, out.stderr)
+        plan = self.plan("ScanDefend", self.lib, "--moves", "h8")
+        states = [c["state"] for c in plan["children"]]
+        self.assertEqual(states[0], "finished")
+        first = plan["children"][states.index("to search")]["move"]
+        self.assertEqual(plan["first_child_visit"], "h8 " + first)
 
 
 class Resumption(Workspace):
