@@ -14,7 +14,8 @@
 // applied, an attacker searching the moves it added carries it twice, and
 // between passes the start node carries one FinishSearch character per pass
 // done. A win mark is written only when it is proved: by the solver, or by
-// replies that include every defence against the mover's VCF, all refuted.
+// replies that include every defence against the mover's threat (its VCF,
+// else its proved threat by threes), all refuted.
 //
 // The run's state, its stop requests and its progress live in one AutoRun
 // object: the run itself goes on one thread, while any other thread may read

@@ -168,6 +168,7 @@ bool settle_from_children(RunContext& run, tree& node) {
     run.set_result(node, run.marks.lose_for_mover(node));
   } else if (node.depth >= kMarksFrom && open == 0 && refuted > 0) {
     if (!run.solver.moves_against_vcf(run.moves, run.scratch)) return false;
+    if (run.scratch.empty() && !run.solver.moves_against_vct(run.moves, run.scratch)) return false;
     if (!run.scratch.empty() && has_every_child(node, run.scratch))
       run.set_result(node, run.marks.win_for_mover(node));
   } else if (node.depth >= kMarksFrom && open > 0) {

@@ -67,7 +67,8 @@ bool holds(const RunContext& run, const tree& child);
 // (from move 6 on, with DeleteNotWinMoves, the winner goes first and the
 // replies without their win mark go). From move 5 on, a move whose replies
 // are all refuted wins, but only when they include every move that could
-// defend, the solver's defences against the VCF the move threatens: other
+// defend: the solver's defences against the VCF the move threatens, or,
+// where it threatens none, against its proved threat by threes. Other
 // replies may hold, and a win mark must be a proof. From move 5 on, a move
 // with a reply still open takes the draw character. False when a stop cut
 // that request short; nothing changed then.

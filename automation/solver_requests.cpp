@@ -77,3 +77,36 @@ bool SolverRequests::vct_attack_moves(const MOVESET& moves, MOVESET& out) {
 }
 
 }  // namespace gorvane
+
+namespace gorvane {
+namespace {
+
+// The defence search's score of a square that is no candidate.
+constexpr int kNoCandidate = -100;
+
+}  // namespace
+
+bool SolverRequests::moves_against_vct(const MOVESET& moves, MOVESET& out) {
+  out.clear();
+  if (moves.count == MOVESET::kCapacity) return true;
+  // A pass: the opponent to move in the same position.
+  passed_ = moves;
+  passed_.push(kNoSquare);
+  Answer threat;
+  if (!best_move(passed_, threat)) return false;
+  const tree* top = proof();
+  if (threat.flag != kWinFound || !top) return true;
+  proof_defences_.clear();
+  collect_proof_defences(*top, proof_defences_);
+  if (!ask([&] { return solver_.ScoreDefendMoves(moves, scores_); }, true)) return false;
+  for (std::size_t sq = 0; sq < scores_.size(); ++sq)
+    if (scores_[sq] != kNoCandidate) out.add_if_absent(std::uint32_t(sq));
+  if (out.empty() || proof_defences_.empty()) {
+    out.clear();
+    return true;
+  }
+  for (const std::uint32_t m : proof_defences_) out.add_if_absent(MOVESET::square_of(m));
+  return true;
+}
+
+}  // namespace gorvane

@@ -13,6 +13,7 @@
 #include "automation/auto_run.h"
 #include "automation/board_facts.h"
 #include "automation/stop_requests.h"
+#include "engine/threats.h"
 
 namespace gorvane {
 
@@ -34,6 +35,12 @@ class SolverRequests {
   bool defence_moves(const MOVESET& moves, MOVESET& out);     // GetVcfDefendMoves
   bool moves_against_vcf(const MOVESET& moves, MOVESET& out); // CollectVcfDefendMoves
   bool vct_attack_moves(const MOVESET& moves, MOVESET& out);  // CollectVctAttackMoves
+  // The moves of the side to move that may defend against the opponent's
+  // threat by threes: the defence search's candidates (ScoreDefendMoves)
+  // with every defence of the solver's proof that the opponent, were it to
+  // move, wins. Empty unless both are there: without a proved threat the
+  // candidates are only the likely squares.
+  bool moves_against_vct(const MOVESET& moves, MOVESET& out);
 
   // Why the solver could not answer, once it could not; the run then stops.
   const std::string& error() const { return error_; }
@@ -49,6 +56,8 @@ class SolverRequests {
   AutoProgress& progress_;
   const std::function<void()>& on_step_;
   MOVESET vcf_;
+  MOVESET passed_, proof_defences_;
+  SquareScores scores_{};
   std::string error_;
   // The solver's controls as the run found them.
   int saved_mode_;

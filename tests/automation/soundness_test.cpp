@@ -167,5 +167,30 @@ TEST(AutoSoundness, EveryMarkIsProvedByTheRulesReference) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 }
 
+// A win by threes: White's f8 threatens no VCF, and its replies, every
+// defence the solver knows against the threat, are all refuted, so it wins.
+// The run above hands this library to the rules reference too.
+TEST(AutoSoundness, AWinByThreesSettlesFromItsRefutedReplies) {
+  Settings settings = test::quick_settings();
+  settings.MaxAttackMoveNum = 6;
+  settings.AttackSideDefendVC4Num = 4;
+  settings.AutoLibNumLoops = 2;
+  settings.DeleteNotWinMoves = 1;
+  PositionState position;
+  test::go_to(position, test::kOpening);
+  test::Runner runner(settings);
+  ASSERT_TRUE(runner.go(AutoCommand::SolveAttack, position).complete);
+  const std::string line = test::kOpening + " j8 e8 f8";
+  const tree* f8 = test::find_line(position.root(), line);
+  ASSERT_NE(f8, nullptr);
+  EXPECT_EQ(f8->board_text().substr(0, 1), "a");
+  EXPECT_GT(f8->child_count, 0);
+  GVVC3 solver(settings);
+  solver.node_limit = test::kQuickNodes;
+  MOVESET against_vcf;
+  solver.CollectVcfDefendMoves(test::moves_of(line), against_vcf);
+  EXPECT_TRUE(against_vcf.empty());
+}
+
 }  // namespace
 }  // namespace gorvane
