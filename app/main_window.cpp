@@ -388,6 +388,7 @@ void MainWindow::navigated() {
 void MainWindow::library_edited() {
   document_.history.commit();
   actions_.at(kSave)->setEnabled(true);
+  lock_while_changed();
 }
 
 void MainWindow::step_history(bool back) {
@@ -396,6 +397,7 @@ void MainWindow::step_history(bool back) {
   // The library was read back whole: nothing may point into the old one.
   document_.found.clear();
   actions_.at(kSave)->setEnabled(true);
+  lock_while_changed();
   navigated();
 }
 
@@ -470,6 +472,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     size_saver_->stop();
     persist_settings();
   }
+  lock_.release();  // saved or given up: nothing of the window's is left to write
   event->accept();
 }
 

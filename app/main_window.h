@@ -21,6 +21,7 @@
 #include "engine/settings.h"
 #include "engine/threats.h"
 #include "library/forum_codes.h"
+#include "library/library_lock.h"
 #include "library/read_report.h"
 
 class QLabel;
@@ -178,6 +179,12 @@ class MainWindow : public QMainWindow {
   void take_opened(Document& opened);
   void choose_code_page();
   bool save_first();  // false when the user cancels or the save fails
+  // Takes the file's lock when the library has changes to save, lets it go
+  // when it has none.
+  void lock_while_changed();
+  // Holds the file's lock, or lets it go; false when another Gorvane holds
+  // it, which is told once a change.
+  bool hold_lock(bool wanted);
   void new_library();
   void open_dialog();
   void merge_dialog();
@@ -242,6 +249,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<AutoRun> auto_run_;
   bool auto_running_ = false;
   std::function<void()> on_finish_;
+  // The library file's lock, held while the window has changes to save.
+  LibraryLock lock_;
+  bool lock_refusal_told_ = false;
   const tree* shown_node_ = nullptr;  // the node the info box speaks of
 
   BoardView* board_ = nullptr;

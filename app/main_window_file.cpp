@@ -80,6 +80,7 @@ void MainWindow::take_opened(Document& opened) {
   document_.history.clear();
   document_.clear_result();
   actions_.at(kSave)->setEnabled(true);
+  lock_while_changed();
 }
 
 void MainWindow::tell_report(const QString& path, const ReadReport& report) {
@@ -130,6 +131,20 @@ bool MainWindow::play_moves(const QString& moves) {
   return played;
 }
 
+void MainWindow::lock_while_changed() { hold_lock(document_.modified()); }
+
+bool MainWindow::hold_lock(bool wanted) {
+  wanted = wanted && !document_.file.name.empty();
+  if (lock_.held() && (!wanted || lock_.library() != document_.file.name)) lock_.release();
+  if (!wanted) lock_refusal_told_ = false;
+  if (!wanted || lock_.held()) return true;
+  // Where no lock file can be made, Save tells why it cannot write there either.
+  std::string error;
+  if (lock_.acquire(document_.file.name, error) != LibraryLock::Result::Busy) return true;
+  if (!std::exchange(lock_refusal_told_, true)) tell(tr("Info"), core_text(error), {});
+  return false;
+}
+
 bool MainWindow::save_first() {
   if (!document_.asks_to_save()) return true;
   const auto answer = ask(tr("Do you want to save the file?"));
@@ -143,6 +158,7 @@ void MainWindow::new_library() {
   document_.restructured = false;
   document_.found.clear();
   document_.history.clear();
+  lock_while_changed();
   navigated();
 }
 
@@ -251,6 +267,7 @@ bool MainWindow::save() {
   document_.position.changed = false;
   document_.restructured = false;
   actions_.at(kSave)->setEnabled(false);
+  lock_while_changed();
   set_info(tr("Saved in %1").arg(text_of(document_.file.name.string())));
   return true;
 }
@@ -269,6 +286,7 @@ bool MainWindow::save_to(const QString& path) {
   document_.position.changed = false;
   document_.restructured = false;
   actions_.at(kSave)->setEnabled(false);
+  lock_while_changed();
   refresh();
   return true;
 }

@@ -189,6 +189,9 @@ void MainWindow::record_test_reply(Square move, int flag, bool from_search) {
 }
 
 void MainWindow::run_auto(AutoCommand command) {
+  // A run changes the library and may save it: refused while another Gorvane holds it.
+  lock_refusal_told_ = false;
+  if (!hold_lock(true)) return;
   GVVC3& s = solver();
   s.configure(settings_);
   s.computation_mode = kModeSolve;
@@ -199,9 +202,13 @@ void MainWindow::run_auto(AutoCommand command) {
   options.refresh = [this] { QMetaObject::invokeMethod(board_, [this] { board_->update(); }, Qt::QueuedConnection); };
   auto summary = std::make_shared<AutoSummary>();
   auto_running_ = true;
+  // The library as it was stays prepared for Undo while the run is busy.
+  const LibrarySnapshot* before = document_.history.prepared();
   start_computation(
-      [this, command, options, summary](Computation::Control&) {
+      [this, command, options, summary, before](Computation::Control&) {
         *summary = auto_run_->run(command, document_.position, options);
+        // The user's nodes the run freed, not those it added and freed itself.
+        if (before) summary->deleted_nodes = nodes_gone(*before, document_.position.root());
       },
       kIdlePriority, [this, command, summary] {
         auto_running_ = false;
@@ -212,11 +219,15 @@ void MainWindow::run_auto(AutoCommand command) {
         document_.position.changed = true;
         if (command == AutoCommand::Trim || command == AutoCommand::SlimAll) document_.restructured = true;
         library_edited();
+        const bool one = summary->won == 1;
         const QString result = summary->attacker == Black
-                                   ? tr("%1: %2 positions proved won for Black, %3 lost")
-                                   : tr("%1: %2 positions proved won for White, %3 lost");
+                                   ? (one ? tr("%1: %2 position proved won for Black, %3 lost")
+                                          : tr("%1: %2 positions proved won for Black, %3 lost"))
+                                   : (one ? tr("%1: %2 position proved won for White, %3 lost")
+                                          : tr("%1: %2 positions proved won for White, %3 lost"));
         QString text = result.arg(auto_command_name(command)).arg(summary->won).arg(summary->lost);
-        if (summary->deleted_nodes) text += tr("; %1 nodes deleted").arg(summary->deleted_nodes);
+        if (summary->deleted_nodes == 1) text += tr("; %1 node deleted").arg(1);
+        else if (summary->deleted_nodes > 1) text += tr("; %1 nodes deleted").arg(summary->deleted_nodes);
         set_info(text);
         // A run that could not go on says why, beside what it proved.
         if (!summary->error.empty())

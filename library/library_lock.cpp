@@ -62,7 +62,8 @@ std::filesystem::path lock_file_of(const std::filesystem::path& library) {
   return real.string() + ".lock";
 }
 
-LibraryLock::LibraryLock(LibraryLock&& other) noexcept : fd_(other.fd_), lock_path_(std::move(other.lock_path_)) {
+LibraryLock::LibraryLock(LibraryLock&& other) noexcept
+    : fd_(other.fd_), lock_path_(std::move(other.lock_path_)), library_(std::move(other.library_)) {
   other.fd_ = -1;
 }
 
@@ -71,6 +72,7 @@ LibraryLock& LibraryLock::operator=(LibraryLock&& other) noexcept {
     release();
     fd_ = other.fd_;
     lock_path_ = std::move(other.lock_path_);
+    library_ = std::move(other.library_);
     other.fd_ = -1;
   }
   return *this;
@@ -105,6 +107,7 @@ LibraryLock::Result LibraryLock::acquire(const std::filesystem::path& library, s
       write_pid(fd);
       fd_ = fd;
       lock_path_ = path;
+      library_ = library;
       std::lock_guard lock(held_mutex);
       held_files().insert(lock_path_);
       return Result::Taken;

@@ -37,6 +37,8 @@ class LibraryLock {
   Result acquire(const std::filesystem::path& library, std::string& error);
   void release();
   bool held() const { return fd_ >= 0; }
+  // The library as named to the last acquire that took the lock.
+  const std::filesystem::path& library() const { return library_; }
 
   // Whether some lock of this process holds the library at path, so that a
   // save made while the window or a run holds it need not take it again.
@@ -45,6 +47,7 @@ class LibraryLock {
  private:
   int fd_ = -1;
   std::filesystem::path lock_path_;
+  std::filesystem::path library_;
 };
 
 // The lock file of the library at path: beside the file it names (links

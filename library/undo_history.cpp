@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace gorvane {
 namespace {
@@ -46,6 +47,19 @@ class Reader {
       tree* child = node.add_child_plain(Square(byte()));
       node_into(*child);
     }
+  }
+  // The nodes below the node whose move was just read that are not below
+  // match, the node of the same line now (nullptr: none).
+  std::size_t missing_below(const tree* match) {
+    at_ += 1 + std::tuple_size_v<decltype(tree::text)>;  // flags and board text
+    at_ += u16();                                         // the comment
+    std::size_t missing = 0;
+    for (std::size_t children = u16(); children > 0; --children) {
+      const Square move = Square(byte());
+      const tree* next = match ? match->find_child(move) : nullptr;
+      missing += (next ? 0 : 1) + missing_below(next);
+    }
+    return missing;
   }
   std::uint8_t byte() { return std::uint8_t(bytes_[at_++]); }
 
@@ -110,6 +124,12 @@ void restore_snapshot(PositionState& position, const LibrarySnapshot& snapshot) 
   position.view = snapshot.view;
   position.inverse_view = snapshot.inverse_view;
   position.direction = snapshot.direction;
+}
+
+std::size_t nodes_gone(const LibrarySnapshot& before, const tree& now) {
+  Reader reader(before.nodes);
+  reader.byte();  // the root's move
+  return reader.missing_below(&now);
 }
 
 void UndoHistory::prepare(const PositionState& position) {

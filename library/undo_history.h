@@ -39,6 +39,11 @@ LibrarySnapshot take_snapshot(const PositionState& position);
 // empty.
 void restore_snapshot(PositionState& position, const LibrarySnapshot& snapshot);
 
+// How many nodes of the snapshot's library no line of now reaches: what a
+// change freed of the nodes there before it, leaving out the nodes it added
+// and freed itself. A walk over the snapshot, with no allocation.
+std::size_t nodes_gone(const LibrarySnapshot& before, const tree& now);
+
 class UndoHistory {
  public:
   static constexpr std::size_t kMaxSteps = 100;

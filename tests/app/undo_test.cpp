@@ -2,17 +2,20 @@
 // whole-library deletion asks with its count and is taken back by Ctrl+Z so
 // that Save writes the file it was; an automation run is one step; a comment
 // typed past its 255 bytes stops on a character and is saved as shown; the
-// Rena UBB code of a large library is built while the window answers clicks.
+// Rena UBB code of a large library is built while the window answers clicks;
+// a window with changes to save holds the library against other writers.
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -56,6 +59,23 @@ QString corpus(const char* name) { return QString(GORVANE_SHARED_DIR "/corpus/")
 QByteArray bytes_of(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Holds the lock file argv[1] as a Gorvane would, until its input ends.
+constexpr const char* kHoldLock =
+    "import fcntl, os, sys\n"
+    "f = open(sys.argv[1], 'w')\n"
+    "fcntl.flock(f, fcntl.LOCK_EX)\n"
+    "f.write(f'{os.getpid()}\\n'); f.flush()\n"
+    "print('locked', flush=True)\n"
+    "sys.stdin.read()\n";
+
+// gorvane-cli marking h8 of the library at path: its exit code and message.
+std::pair<int, QString> mark_from_the_command_line(const QString& path) {
+  QProcess cli;
+  cli.start(GORVANE_CLI, {"edit", "mark", path, "--at", "h8"});
+  if (!cli.waitForFinished(30000)) return {-1, "gorvane-cli did not end"};
+  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError()).trimmed()};
 }
 
 // The moves of the shortest Black VCF puzzle of the shared positions.
@@ -193,12 +213,15 @@ class UndoTest : public QObject {
     QVERIFY(root().subtree_size > nodes);
     // The run is told for its attacker, in either language.
     const QString told = window_->comments().text(CommentPanel::Info);
-    QVERIFY2(told.contains("1 positions proved won for Black, 0 lost") || told.contains("证明黑胜 1 个局面，黑负 0 个"),
+    QVERIFY2(told.contains(": 1 position proved won for Black, 0 lost") || told.contains("证明黑胜 1 个局面，黑负 0 个"),
              qPrintable(told));
+    // The run freed none of the nodes that were there before it.
+    QVERIFY2(!told.contains("deleted") && !told.contains("删除"), qPrintable(told));
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(root().subtree_size, nodes);
     QCOMPARE(window_->document().position.moves.count, int(parse_moves(line.toStdString()).moves.size()));
-    window_->dispatch(kSave);
+    key(Qt::Key_F2, Qt::NoModifier);  // Save
+    QVERIFY(!window_->document().modified());
     QCOMPARE(bytes_of(path), before_run);
     // And the puzzle's moves, the step before.
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -263,6 +286,66 @@ class UndoTest : public QObject {
     window_->dispatch(kFirstMove);
     window_->play_moves("h8 i9");
     QCOMPARE(title->toPlainText(), kept);
+  }
+
+  void a_window_with_changes_holds_the_library_against_other_writers() {
+    QStringList told;
+    window_->tell = [&told](const QString&, const QString& text, const QString&) { told << text; };
+    const QString path = open_copy("emil_lib_documented.lib");
+    QVERIFY(!path.isEmpty());
+    const QString lock_file = QFileInfo(path).canonicalFilePath() + ".lock";
+    const QString ours = QString::number(QCoreApplication::applicationPid());
+    QVERIFY(!QFile::exists(lock_file));  // nothing to save, nothing held
+    const auto play = [this](const char* line) {
+      window_->dispatch(kFirstMove);
+      return window_->play_moves(line);
+    };
+
+    // Another Gorvane holds the library: the first change is told so, once,
+    // and Save writes nothing.
+    QProcess holder;
+    holder.start(GORVANE_PYTHON, {"-c", kHoldLock, lock_file});
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 10000);
+    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    const QString theirs = QString::number(holder.processId());
+    const QByteArray original = bytes_of(path);
+    QVERIFY(play("a1"));
+    QVERIFY(play("a1 b1"));
+    QCOMPARE(told, QStringList{QString("%1 is being changed by another Gorvane: pid %2").arg(path, theirs)});
+    window_->dispatch(kAttackMove);  // a run is refused, told again
+    QVERIFY(!window_->computation().busy());
+    key(Qt::Key_F2, Qt::NoModifier);
+    QVERIFY2(told.size() == 3 && told[1] == told[0] && told[2].endsWith(told[0]), qPrintable(told.join('\n')));
+    QVERIFY(window_->document().modified());
+    QCOMPARE(bytes_of(path), original);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+
+    // Its lock gone, the window's next change takes it: gorvane-cli is refused.
+    QVERIFY(play("a1 c1"));
+    QCOMPARE(bytes_of(lock_file), (ours + "\n").toUtf8());
+    QCOMPARE(mark_from_the_command_line(path),
+             std::pair(2, QString("gorvane-cli: %1 is being changed by another Gorvane: pid %2").arg(path, ours)));
+    QCOMPARE(bytes_of(path), original);
+
+    // Save lets the library go.
+    key(Qt::Key_F2, Qt::NoModifier);
+    QVERIFY(!window_->document().modified());
+    QVERIFY(!QFile::exists(lock_file));
+    QCOMPARE(mark_from_the_command_line(path).first, 0);
+    // So does a change given up for a new library, and closing the window.
+    QVERIFY(window_->open_library(path));
+    QVERIFY(play("a1 d1"));
+    QVERIFY(QFile::exists(lock_file));
+    answer_ = QMessageBox::No;
+    window_->dispatch(kNewFile);
+    QVERIFY(!QFile::exists(lock_file));
+    QVERIFY(window_->open_library(path));
+    QVERIFY(play("a1 e1"));
+    QVERIFY(QFile::exists(lock_file));
+    QVERIFY(window_->close());
+    QVERIFY(!QFile::exists(lock_file));
+    QCOMPARE(told.size(), 3);
   }
 
   void the_rena_ubb_code_is_built_while_the_window_answers_clicks() {

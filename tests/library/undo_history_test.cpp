@@ -78,6 +78,45 @@ TEST(Snapshot, CurrentNodeGoneKeepsTheLineAsFarAsItGoes) {
   EXPECT_EQ(p.moves.count, 2);
 }
 
+TEST(Snapshot, NodesGoneCountOnlyTheNodesThatWereThere) {
+  // fill: h8, h8 i9, h8 i9 j10, h8 g7, h8 g7 pass, a1, a1 b2.
+  struct Case {
+    const char* change;
+    void (*apply)(tree& root);
+    std::size_t gone;
+  };
+  const Case cases[] = {
+      {"nothing", [](tree&) {}, 0},
+      {"added", [](tree& r) { add_line(r, "h8 i9 j10 k11 l12"); }, 0},
+      {"added and freed",
+       [](tree& r) {
+         add_line(r, "h8 i9 j10 k11 l12");
+         node_at(r, "h8 i9 j10")->delete_child(square("k11"));
+       },
+       0},
+      {"a branch freed", [](tree& r) { node_at(r, "h8")->delete_child(square("g7")); }, 2},
+      {"a branch freed with what was added to it",
+       [](tree& r) {
+         add_line(r, "h8 g7 m13");
+         node_at(r, "h8")->delete_child(square("g7"));
+       },
+       2},
+      {"a move freed and played again",
+       [](tree& r) {
+         r.delete_child(square("a1"));
+         add_line(r, "a1");
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    PositionState p;
+    fill(p);
+    const LibrarySnapshot before = take_snapshot(p);
+    c.apply(p.root());
+    EXPECT_EQ(nodes_gone(before, p.root()), c.gone) << c.change;
+  }
+}
+
 TEST(UndoHistory, UndoAndRedoACommittedChange) {
   PositionState p;
   fill(p);
