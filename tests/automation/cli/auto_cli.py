@@ -154,16 +154,21 @@ class Runs(Workspace):
             self.assertEqual(f.read(), before)
 
     def test_a_folder_that_takes_no_file_is_told_before_the_run(self):
-        if os.geteuid() == 0:
-            self.skipTest("root writes into read-only folders")
-        os.chmod(self.dir.name, 0o555)
-        try:
-            out = self.run_cli("auto", "SolveAttack", self.lib, "--moves", "h8")
-        finally:
-            os.chmod(self.dir.name, 0o755)
-        self.assertEqual(out.returncode, 2)
-        self.assertIn("cannot make a file beside " + self.lib, out.stderr)
-        self.assertEqual(out.stdout, "")
+        # A name at the file system's 255-byte limit leaves no room for a file
+        # beside it, for root too; a read-only folder stops all but root.
+        longest = self.path("g" * 251 + ".lib")
+        with open(self.lib, "rb") as f, open(longest, "wb") as g:
+            g.write(f.read())
+        for lib, mode in [(longest, 0o755)] + ([(self.lib, 0o555)] if os.geteuid() != 0 else []):
+            with self.subTest(mode=oct(mode)):
+                os.chmod(self.dir.name, mode)
+                try:
+                    out = self.run_cli("auto", "SolveAttack", lib, "--moves", "h8")
+                finally:
+                    os.chmod(self.dir.name, 0o755)
+                self.assertEqual(out.returncode, 2)
+                self.assertIn("cannot make a file beside " + lib, out.stderr)
+                self.assertEqual(out.stdout, "")
 
     def test_one_writer_at_a_time(self):
         holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.realpath(self.lib) + ".lock"],
