@@ -147,6 +147,41 @@ class LibraryCommandsTest : public QObject {
     QCOMPARE(file.readAll(), picture);
   }
 
+  void what_is_no_library_is_refused_by_open_and_merge_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 25);
+    QTest::newRow("an empty file") << QByteArray();
+    QTest::newRow("a text") << QByteArray("Opening notes: h8 i9 j10\n");
+  }
+
+  void what_is_no_library_is_refused_by_open_and_merge() {
+    QFETCH(QByteArray, bytes);
+    const QString path = dir_.filePath("notes.lib");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    QVERIFY(window_->play_moves("h8"));
+    QStringList questions;
+    window_->ask = [&questions](const QString& question) {
+      questions << question;
+      return QMessageBox::No;
+    };
+    window_->open_in_background(path);
+    QTRY_COMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].startsWith(path + ": not a RenLib library"), qPrintable(questions[0]));
+    window_->merge_in_background({path});
+    QTRY_VERIFY(!window_->computation().busy());
+    QCOMPARE(told_.size(), 1);
+    QVERIFY2(told_[0].contains(path + ": not a RenLib library"), qPrintable(told_[0]));
+    // Nothing replaced, nothing written.
+    QCOMPARE(root().subtree_size, 1u);
+    QVERIFY(window_->document().file.name.empty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+  }
+
   void a_folder_that_cannot_be_listed_is_told() {
     LibraryCommands commands(*window_);
     commands.merge_folder(dir_.filePath("absent"));

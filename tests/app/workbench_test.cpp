@@ -645,6 +645,27 @@ class WorkbenchTest : public QObject {
     QCOMPARE(file_bytes(dir_.filePath("counted.bak000").toStdString()).size(), std::size_t(kLibHeaderSize + 2));
   }
 
+  void a_later_run_keeps_the_original_in_the_first_backup() {
+    const std::string path = dir_.filePath("runs.lib").toStdString();
+    QVERIFY(window_->play_moves("h8"));
+    QVERIFY(window_->save_to(QString::fromStdString(path)));
+    std::vector<std::string> saved = {file_bytes(path)};
+    // Each run of the program a window of its own: one change, one Save.
+    for (const char* line : {"h8 i9", "h8 j10"}) {
+      window_ = std::make_unique<MainWindow>(settings_, settings_path(), TextEncoding());
+      window_->tell = [this](const QString&, const QString& text, const QString&) { told_ << text; };
+      QVERIFY(window_->open_library(QString::fromStdString(path)));
+      window_->dispatch(kFirstMove);
+      QVERIFY(window_->play_moves(line));
+      window_->dispatch(kSave);
+      saved.push_back(file_bytes(path));
+    }
+    QCOMPARE(file_bytes(dir_.filePath("runs.bak000").toStdString()), saved[0]);
+    QCOMPARE(file_bytes(dir_.filePath("runs.bak001").toStdString()), saved[1]);
+    QVERIFY(saved[2] != saved[1]);
+    QVERIFY2(told_.isEmpty(), qPrintable(told_.join('\n')));
+  }
+
   void what_a_reader_lost_is_told() {
     const std::filesystem::path whole = std::filesystem::path(GORVANE_SHARED_DIR) / "corpus" / "figrid_D4.lib";
     if (!std::filesystem::exists(whole)) QSKIP("no corpus");
