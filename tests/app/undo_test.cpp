@@ -228,6 +228,21 @@ class UndoTest : public QObject {
     QVERIFY(root().subtree_size < nodes);
   }
 
+  void a_run_at_a_named_opening_is_told_for_its_attacker_and_keeps_the_name() {
+    const QString path = open_copy("shuxingge_opening_guide.lib");
+    QVERIFY(!path.isEmpty());
+    window_->dispatch(kFirstMove);
+    QVERIFY(window_->play_moves("h8 h9 h10 h11"));
+    QVERIFY(window_->document().encoding.decode(window_->document().position.current->board_text()) == "预");
+    run(kAttackMove, 60000);
+    const QString told = window_->comments().text(CommentPanel::Info);
+    QVERIFY2(told.contains(": 1 position proved won for Black, 0 lost") || told.contains("证明黑胜 1 个局面，黑负 0 个"),
+             qPrintable(told));
+    const tree* h11 = &root();
+    for (Square m : parse_moves("h8 h9 h10 h11").moves) h11 = h11->find_child(m);
+    QVERIFY(window_->document().encoding.decode(h11->board_text()).contains("预"));
+  }
+
   void edits_of_the_tree_are_taken_back_one_by_one() {
     // A transposed copy with a continuation of its own, merged by Slim; a shift; a mark.
     QVERIFY(window_->play_moves("h8 i9 j10"));
