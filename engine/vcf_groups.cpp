@@ -1,5 +1,6 @@
 #include "engine/vcf_groups.h"
 
+#include <bit>
 #include <numeric>
 #include <vector>
 
@@ -53,16 +54,29 @@ bool holds(const Board& board, const Window& w, Cell stone) {
   return false;
 }
 
-int count(const Window& w, const std::array<bool, 256>& cells) {
+// The cells of a window set in `cells`, leaving out those of the mask.
+int count(const Window& w, const std::array<bool, 256>& cells, std::uint8_t mask = 0) {
   int n = 0;
-  for (Square sq : w.cells) n += cells[sq];
+  for (std::size_t k = 0; k < 5; ++k) n += cells[w.cells[k]] && !(mask >> k & 1);
   return n;
 }
+
+constexpr std::uint8_t kPairWindow = 0x80;
+constexpr std::uint8_t kCellBits = 0x1F;
 
 }  // namespace
 
 int FourGroups::split(const Board& board, Color attacker, const MOVESET& fours) {
-  grow_attacker_cells(board, attacker);
+  // Black's pairs depend on the cells it may play, which depend on the
+  // pairs: fewer pairs only add cells, so this ends.
+  for (int sq = 0; sq < 256; ++sq) attacker_[std::size_t(sq)] = board.cell(sq) == Cell(attacker);
+  for (std::size_t pairs = SIZE_MAX;;) {
+    find_pairs(board, attacker);
+    if (pairs_.size() == pairs) break;
+    pairs = pairs_.size();
+    grow_attacker_cells(board, attacker);
+    if (attacker == White) break;
+  }
   mark_defender_cells(board, attacker);
   join_read_cells(board, attacker);
   label_.fill(-1);
@@ -76,17 +90,53 @@ int FourGroups::split(const Board& board, Color attacker, const MOVESET& fours) 
   return groups;
 }
 
-// The attacker's stones, then every cell of a window free of the defender
-// that holds three of them, until no window adds a cell.
+// The windows of three of the attacker's stones and two empty cells, and for
+// every other window the cells of the pairs it holds whole. Black's window
+// makes no pair when a cell next to it is or may become Black's (on the first
+// call, only its stones are known).
+void FourGroups::find_pairs(const Board& board, Color attacker) {
+  const Cell own = Cell(attacker);
+  pairs_.clear();
+  paired_.assign(windows().size(), 0);
+  for (std::size_t i = 0; i < windows().size(); ++i) {
+    const Window& w = windows()[i];
+    int stones = 0, empty = 0;
+    std::array<Square, 5> cells{};
+    for (Square sq : w.cells) {
+      if (board.cell(sq) == own) ++stones;
+      else if (board.is_empty(sq)) cells[std::size_t(empty++)] = sq;
+    }
+    if (stones != 3 || empty != 2) continue;  // else the fifth cell is the defender's
+    if (attacker == Black && ((w.beyond[0] && attacker_[w.beyond[0]]) || (w.beyond[2] && attacker_[w.beyond[2]])))
+      continue;
+    paired_[i] = kPairWindow;
+    pairs_.push_back({cells[0], cells[1]});
+  }
+  for (std::size_t i = 0; i < windows().size(); ++i) {
+    if (paired_[i] == kPairWindow) continue;
+    const Window& w = windows()[i];
+    for (const Pair& pair : pairs_) {
+      std::uint8_t bits = 0;
+      for (std::size_t k = 0; k < 5; ++k)
+        if (w.cells[k] == pair.first || w.cells[k] == pair.second) bits = std::uint8_t(bits | 1u << k);
+      if (std::popcount(unsigned(bits)) == 2) paired_[i] = std::uint8_t(paired_[i] | bits);
+    }
+  }
+}
+
+// Every cell of a window free of the defender that holds three of the
+// attacker's cells besides its pairs, until no window adds a cell.
 void FourGroups::grow_attacker_cells(const Board& board, Color attacker) {
-  for (int sq = 0; sq < 256; ++sq) attacker_[std::size_t(sq)] = board.cell(sq) == Cell(attacker);
   const Cell defender = Cell(opponent(attacker));
   for (bool grown = true; grown;) {
     grown = false;
-    for (const Window& w : windows()) {
-      if (count(w, attacker_) < 3 || count(w, attacker_) == 5 || holds(board, w, defender)) continue;
-      for (Square sq : w.cells) attacker_[sq] = true;
-      grown = true;
+    for (std::size_t i = 0; i < windows().size(); ++i) {
+      const Window& w = windows()[i];
+      if (count(w, attacker_, paired_[i] & kCellBits) < 3 || holds(board, w, defender)) continue;
+      for (Square sq : w.cells) {
+        grown = grown || !attacker_[sq];
+        attacker_[sq] = true;
+      }
     }
   }
 }
@@ -96,32 +146,45 @@ void FourGroups::grow_attacker_cells(const Board& board, Color attacker) {
 void FourGroups::mark_defender_cells(const Board& board, Color attacker) {
   const Cell defender = Cell(opponent(attacker));
   for (int sq = 0; sq < 256; ++sq) defender_[std::size_t(sq)] = board.cell(sq) == defender;
-  for (const Window& w : windows()) {
-    if (count(w, attacker_) < 5 || holds(board, w, defender)) continue;
+  for (std::size_t i = 0; i < windows().size(); ++i) {
+    const Window& w = windows()[i];
+    if (count(w, attacker_, paired_[i] & kCellBits) < 5 || holds(board, w, defender)) continue;
     for (Square sq : w.cells)
       if (board.is_empty(sq)) defender_[sq] = true;
   }
 }
 
 // Every window that one colour may fill to three or more, free of the other
-// colour's stones, is read as a whole, with the cells past its ends: its
-// empty cells go into one group.
+// colour's stones, is read as a whole, with the cells past its ends: the
+// cells of it that may be played go into one group.
 void FourGroups::join_read_cells(const Board& board, Color attacker) {
   std::iota(parent_.begin(), parent_.end(), std::uint8_t{0});
   const Cell own = Cell(attacker), other = Cell(opponent(attacker));
-  for (const Window& w : windows()) {
-    const bool read = (count(w, attacker_) >= 3 && !holds(board, w, other)) ||
-                      (count(w, defender_) >= 3 && !holds(board, w, own));
-    if (!read) continue;
-    int first = -1;
-    const auto join = [&](Square sq) {
-      if (!sq || !board.is_empty(sq)) return;
-      if (first < 0) first = root(sq);
-      else parent_[std::size_t(root(sq))] = std::uint8_t(first);
-    };
-    for (Square sq : w.cells) join(sq);
-    for (Square sq : w.beyond) join(sq);
+  for (std::size_t i = 0; i < windows().size(); ++i) {
+    const Window& w = windows()[i];
+    const std::uint8_t paired = paired_[i] & kCellBits;
+    if (count(w, attacker_, paired) + (paired ? 1 : 0) >= 3 && !holds(board, w, other)) join_window(board, i, other);
+    if (count(w, defender_) >= 3 && !holds(board, w, own)) join_window(board, i, own);
   }
+}
+
+// Joins the cells of window w that may be played, with those past its ends
+// up to a stone of the colour that stops its lines.
+void FourGroups::join_window(const Board& board, std::size_t w, Cell stop) {
+  int first = -1;
+  const auto join = [&](Square sq) {
+    if (!board.is_empty(sq) || !(attacker_[sq] || defender_[sq])) return;
+    if (first < 0) first = root(sq);
+    else parent_[std::size_t(root(sq))] = std::uint8_t(first);
+  };
+  const Window& window = windows()[w];
+  for (Square sq : window.cells) join(sq);
+  for (std::size_t side = 0; side < 2; ++side)
+    for (std::size_t k = 0; k < 2; ++k) {
+      const Square sq = window.beyond[2 * side + k];
+      if (!sq || board.cell(sq) == stop) break;
+      join(sq);
+    }
 }
 
 int FourGroups::root(int cell) {

@@ -1,11 +1,14 @@
 // The VCF search over a fixed set of positions from clustered random games:
-// some with VCFs of 5 to 25 attacks, some with several fours and no VCF.
-// Reports the time per position and the nodes searched per second, to be
-// read beside the stone update of board_bench.
+// some with VCFs of 5 to 25 attacks, some with several fours and no VCF;
+// and over positions of twelve closed threes whose twenty-four fours cannot
+// help one another. Reports the time per position, the nodes per position
+// and the nodes searched per second, to be read beside the stone update of
+// board_bench.
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,18 +20,51 @@ namespace {
 using namespace gorvane;
 
 struct BenchPosition {
-  int attacks;  // of the line found; 0: no VCF
-  std::vector<Square> moves;
+  std::string name;
+  Board board;
+  Color attacker;
+  int stones;
+  bool wins;
 };
 
-std::vector<BenchPosition> load_positions() {
+// Lines of the attacks of the line found (0: no VCF), then the game.
+std::vector<BenchPosition> load_games() {
   std::ifstream in(GORVANE_BENCH_DATA "/vcf_positions.txt");
   std::vector<BenchPosition> positions;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const auto tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    positions.push_back({std::stoi(line.substr(0, tab)), parse_moves(line.substr(tab + 1)).moves});
+    const int attacks = std::stoi(line.substr(0, tab));
+    const std::vector<Square> moves = parse_moves(line.substr(tab + 1)).moves;
+    Board board;
+    for (std::size_t i = 0; i < moves.size(); ++i) board.place(i % 2 ? White : Black, moves[i]);
+    const std::string name = (attacks ? std::to_string(attacks) + "_attacks" : std::string("no_vcf")) + "/" +
+                             std::to_string(moves.size()) + "_stones";
+    positions.push_back({name, board, moves.size() % 2 ? White : Black, int(moves.size()), attacks > 0});
+  }
+  return positions;
+}
+
+// Lines of the side to move, Black's stones and White's stones; none has a
+// VCF.
+std::vector<BenchPosition> load_dead_fours() {
+  std::ifstream in(GORVANE_BENCH_DATA "/dead_fours.txt");
+  std::vector<BenchPosition> positions;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string side, black, white;
+    if (!std::getline(fields, side, '\t') || !std::getline(fields, black, '\t') || !std::getline(fields, white)) continue;
+    Board board;
+    int stones = 0;
+    for (const auto& [color, text] : {std::pair{Black, black}, std::pair{White, white}}) {
+      std::istringstream names(text);
+      for (std::string name; names >> name; ++stones)
+        if (const auto sq = parse_square(name)) board.place(color, *sq);
+    }
+    const std::string name = std::to_string(positions.size() + 1) + "_" + side;
+    positions.push_back({name, board, side == "white" ? White : Black, stones, false});
   }
   return positions;
 }
@@ -36,28 +72,19 @@ std::vector<BenchPosition> load_positions() {
 // A small table keeps the clearing between searches out of the timing.
 constexpr int kTableExponent = 0;
 
-Board board_of(const BenchPosition& position) {
-  Board board;
-  for (std::size_t i = 0; i < position.moves.size(); ++i) board.place(i % 2 ? White : Black, position.moves[i]);
-  return board;
-}
-
 // Solves the positions once each per iteration; the answer must not change.
-void solve_positions(benchmark::State& state, const std::vector<BenchPosition>& positions) {
-  std::vector<Board> boards;
-  for (const BenchPosition& p : positions) boards.push_back(board_of(p));
+void solve_positions(benchmark::State& state, std::vector<BenchPosition> positions) {
   Settings settings;
   settings.VC4HashTableSize = kTableExponent;
   VcfSearch search(settings);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
-    for (std::size_t i = 0; i < positions.size(); ++i) {
+    for (BenchPosition& p : positions) {
       search.prepare_table(kTableExponent);
       const std::uint64_t before = search.nodes();
       search.control().start();
-      const Color attacker = positions[i].moves.size() % 2 ? White : Black;
-      const int result = search.solve(attacker, boards[i], 100, int(positions[i].moves.size()));
-      if ((result == kVcfFound) != (positions[i].attacks > 0)) state.SkipWithError("the answer changed");
+      const int result = search.solve(p.attacker, p.board, 100, p.stones);
+      if ((result == kVcfFound) != p.wins || result == kVcfUnknown) state.SkipWithError("the answer changed");
       nodes += search.nodes() - before;
     }
   }
@@ -65,17 +92,19 @@ void solve_positions(benchmark::State& state, const std::vector<BenchPosition>& 
   state.counters["nodes_per_second"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }
 
-const bool registered = [] {
-  const auto positions = load_positions();
-  for (const BenchPosition& p : positions) {
-    const std::string name = "VcfSearch/" + (p.attacks ? std::to_string(p.attacks) + "_attacks" : std::string("no_vcf")) +
-                             "/" + std::to_string(p.moves.size()) + "_stones";
-    benchmark::RegisterBenchmark(name.c_str(), [p](benchmark::State& state) { solve_positions(state, {p}); })
+void register_set(const std::string& set, const std::vector<BenchPosition>& positions) {
+  for (const BenchPosition& p : positions)
+    benchmark::RegisterBenchmark(("VcfSearch/" + set + p.name).c_str(),
+                                 [p](benchmark::State& state) { solve_positions(state, {p}); })
         ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::RegisterBenchmark("VcfSearch/all_positions",
+  benchmark::RegisterBenchmark(("VcfSearch/" + set + "all_positions").c_str(),
                                [positions](benchmark::State& state) { solve_positions(state, positions); })
       ->Unit(benchmark::kMicrosecond);
+}
+
+const bool registered = [] {
+  register_set("", load_games());
+  register_set("dead_fours/", load_dead_fours());
   return true;
 }();
 

@@ -98,14 +98,17 @@ class Vcf(unittest.TestCase):
         dead = ("--black", "b14,c14,d14,i14,j14,k14,b11,c11,d11,i11,j11,k11,b8,c8,d8,i8,j8,k8,b5,c5,d5,i5,j5,k5,"
                 "b2,c2,d2,i2,j2,k2", "--white", "a14,h14,a11,h11,a8,h8,a5,h5,a2,h2", "--side", "black", "--json")
         self.assertEqual(json.loads(run("vcf", *dead).stdout)["result"], "none")
-        # Their lines tangled along the edge: a search cut short by time or nodes is "unknown".
+        # Twelve closed threes whose lines meet along the edge: none can help another, told at once.
         tangled = ("--black", "b15,c15,d15,i15,j15,k15,b12,c12,d12,i12,j12,k12,b9,c9,d9,i9,j9,k9,b6,c6,d6,i6,j6,k6,"
                    "b3,c3,d3,i3,j3,k3,o2,o3,o4,o14,o13,o12", "--white", "a15,h15,a12,h12,a9,h9,a6,h6,a3,h3,o1,o15",
                    "--side", "black", "--json")
-        for limit in (["--time-ms", "1"], ["--set", "VCFSolveMilliseconds=1"], ["--set", "VCFConfirmNodes=1000"]):
-            self.assertEqual(json.loads(run("vcf", *tangled, *limit).stdout)["result"], "unknown", limit)
-        # Searched to the end at the default table size and node cap.
         self.assertEqual(json.loads(run("vcf", *tangled).stdout)["result"], "none")
+        # A search cut short by time or nodes is "unknown": without prunes the first search walks millions of
+        # nodes, and the search by groups needs more than one.
+        plain = ("--set", "VCFSeriesPruneMethod=0", "--set", "VCFAttackRadius=15")
+        for limit in (["--time-ms", "1", *plain], ["--set", "VCFSolveMilliseconds=1", *plain],
+                      ["--set", "VCFConfirmNodes=1"]):
+            self.assertEqual(json.loads(run("vcf", *tangled, *limit).stdout)["result"], "unknown", limit)
 
     def test_diagram_errors(self):
         for args in (["--black", "h8,h8"], ["--black", "h8", "--white", "h8"], ["--black", "h8,i8,j8,k8,l8"],

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <random>
 #include <thread>
 
 #include "engine/forbidden.h"
@@ -77,6 +79,23 @@ std::vector<VcfPair> line_of(const VcfSearch& search) {
 
 Settings defaults() { return Settings{}; }
 
+// Every prune off and no groups: the plain search, which walks every four
+// in every order.
+Settings unpruned() {
+  Settings settings;
+  settings.VCFSeriesPruneMethod = 0;
+  settings.VCFAttackRadius = 15;
+  return settings;
+}
+
+// An attack radius of 1 leaves the pruned search only the lines whose later
+// fours are all forced: the search by groups must find the rest.
+Settings confirmation_only() {
+  Settings settings;
+  settings.VCFAttackRadius = 1;
+  return settings;
+}
+
 int stone_count(const Board& board) {
   int n = 0;
   for (int p = 17; p < 256; ++p) n += board.cell(p) == BlackStone || board.cell(p) == WhiteStone;
@@ -91,9 +110,7 @@ int stone_count(const Board& board) {
 TEST(VcfSearch, SolvesThePuzzlesUnderEverySymmetry) {
   const auto all = puzzles();
   if (all.empty()) GTEST_SKIP() << "no puzzle positions in " << GORVANE_SHARED_DIR;
-  Settings confirmation_only;
-  confirmation_only.VCFAttackRadius = 1;
-  for (const Settings& settings : {defaults(), confirmation_only}) {
+  for (const Settings& settings : {defaults(), confirmation_only()}) {
     VcfSearch search(settings);
     for (const Puzzle& p : all) {
       for (int k = 0; k < kSymmetryCount; ++k) {
@@ -211,19 +228,30 @@ Board many_dead_fours() {
 }
 
 // Twelve closed threes whose lines meet along the edge: twenty-four fours
-// that cannot be told apart, so proving there is no VCF walks millions of
-// nodes.
+// whose windows share cells, though no three can ever help another. The
+// plain search walks millions of nodes to say so.
 Board tangled_fours() {
   return diagram("b15 c15 d15 i15 j15 k15 b12 c12 d12 i12 j12 k12 b9 c9 d9 i9 j9 k9 b6 c6 d6 i6 j6 k6 b3 c3 d3 i3 j3 k3 "
                  "o2 o3 o4 o14 o13 o12",
                  "a15 h15 a12 h12 a9 h9 a6 h6 a3 h3 o1 o15");
 }
 
+// The same stones in the other colours.
+Board swapped(const Board& board) {
+  Board out;
+  for (int p = 17; p < 256; ++p)
+    if (board.cell(p) == BlackStone || board.cell(p) == WhiteStone)
+      out.place(board.cell(p) == BlackStone ? White : Black, Square(p));
+  return out;
+}
+
 // The twenty fours fall into ten groups, each searched on its own: "none"
 // takes a few hundred nodes, not one for each of the 3^10 ways to play
-// them. A group that wins is still found (an attack radius of 1 leaves the
-// win to the search by groups), and the split is the same for either
-// attacker.
+// them. Along the edge, the cells that would join the tangled threes can
+// never be played: two fours of one three are never both the attacker's,
+// and a cell past a stone of the other colour reads nothing. A group that
+// wins is still found (an attack radius of 1 leaves the win to the search
+// by groups), and the split is the same for either attacker.
 TEST(VcfSearch, IndependentFoursAreSearchedGroupByGroup) {
   struct Case {
     const char* name;
@@ -234,20 +262,16 @@ TEST(VcfSearch, IndependentFoursAreSearchedGroupByGroup) {
   const Board dead = many_dead_fours();
   Board one_wins = dead;
   test::put(one_wins, Black, "f12 g13");  // f14, then h12 and its four on the diagonal
-  Board white_dead;
-  for (int p = 17; p < 256; ++p)
-    if (dead.cell(p) == BlackStone || dead.cell(p) == WhiteStone)
-      white_dead.place(dead.cell(p) == BlackStone ? White : Black, Square(p));
   const Case cases[] = {
       {"ten dead groups, Black", dead, Black, kNoVcf},
-      {"ten dead groups, White", white_dead, White, kNoVcf},
+      {"ten dead groups, White", swapped(dead), White, kNoVcf},
       {"one group wins", one_wins, Black, kVcfFound},
+      {"tangled along the edge, Black", tangled_fours(), Black, kNoVcf},
+      {"tangled along the edge, White", swapped(tangled_fours()), White, kNoVcf},
   };
-  Settings confirmation_only;
-  confirmation_only.VCFAttackRadius = 1;
   for (const Case& c : cases) {
     Board board = c.board;
-    VcfSearch search(confirmation_only);
+    VcfSearch search(confirmation_only());
     search.control().start();
     ASSERT_EQ(search.solve(c.attacker, board, 100, stone_count(board)), c.result) << c.name;
     EXPECT_LT(search.nodes(), 5000u) << c.name;
@@ -257,12 +281,120 @@ TEST(VcfSearch, IndependentFoursAreSearchedGroupByGroup) {
   }
 }
 
+// ---- The search by groups against the plain search -----------------------
+
+bool five_on_board(const Board& board) {
+  for (int p = 17; p < 256; ++p) {
+    const Cell c = board.cell(p);
+    if (c != BlackStone && c != WhiteStone) continue;
+    for (int d = 0; d < 4; ++d) {
+      if (board.cell(p - kStep[d]) == c) continue;
+      int run = 1;
+      while (board.cell(p + run * kStep[d]) == c) ++run;
+      if (run >= 5) return true;
+    }
+  }
+  return false;
+}
+
+std::string stones_of(const Board& board) {
+  std::string out[2];
+  for (int p = 17; p < 256; ++p)
+    if (board.cell(p) == BlackStone || board.cell(p) == WhiteStone) out[board.cell(p)] += square_name(Square(p)) + " ";
+  return "black " + out[0] + "/ white " + out[1];
+}
+
+// Closed threes and single stones of both colours packed into a small box:
+// fours that block, extend and cross one another, and threes whose lines
+// meet.
+Board random_tangle(std::mt19937& rng, Color a) {
+  Board board;
+  const int size = 7 + int(rng() % 5);
+  const int left = 1 + int(rng() % unsigned(16 - size)), top = 1 + int(rng() % unsigned(16 - size));
+  const auto any_cell = [&] { return (top + int(rng() % unsigned(size))) * 16 + left + int(rng() % unsigned(size)); };
+  const int threes = 2 + int(rng() % 4);
+  for (int placed = 0, tries = 0; placed < threes && tries < 200; ++tries) {
+    const int step = kStep[rng() % 4] * (rng() % 2 ? 1 : -1), start = any_cell();
+    bool free = true;
+    for (int k = 0; k < 6 && free; ++k) free = board.cell(start + k * step) == EmptyCell;
+    if (!free) continue;
+    board.place(opponent(a), Square(start));
+    for (int k = 1; k < 4; ++k) board.place(a, Square(start + k * step));
+    ++placed;
+  }
+  for (int k = 0, singles = 4 + int(rng() % 8); k < singles; ++k)
+    if (const int sq = any_cell(); board.cell(sq) == EmptyCell) board.place(k % 2 ? opponent(a) : a, Square(sq));
+  return board;
+}
+
+// The search by groups (with the pruned search all but off) answers as the
+// plain search does, on positions where fours touch in every way.
+TEST(VcfSearch, SearchByGroupsAgreesWithThePlainSearch) {
+  std::mt19937 rng(20261213);
+  VcfSearch grouped(confirmation_only()), plain(unpruned());
+  int answers[2] = {0, 0};
+  for (int i = 0; i < 1500; ++i) {
+    const Color a = i % 2 ? White : Black;
+    Board board = random_tangle(rng, a);
+    if (five_on_board(board) || !five_squares(board, Black).empty() || !five_squares(board, White).empty()) continue;
+    const int stones = stone_count(board);
+    plain.control().start(1000);
+    const int expected = plain.search_on_board(a, board, 100, false, stones, four_points(board, a));
+    if (plain.cut_short()) continue;
+    grouped.control().start();
+    ASSERT_EQ(grouped.solve(a, board, 100, stones), expected) << stones_of(board) << (a == Black ? "black" : "white");
+    ++answers[expected == kVcfFound];
+  }
+  EXPECT_GT(answers[0], 200) << "positions without a VCF";
+  EXPECT_GT(answers[1], 200) << "positions with one";
+}
+
+// The bench's positions: games with VCFs of 3 to 12 attacks and without,
+// and twelve closed threes that cannot help one another, each proved to
+// have no VCF in a few thousand nodes.
+TEST(VcfSearch, KeepsTheBenchAnswers) {
+  struct Case {
+    Board board;
+    Color attacker;
+    bool wins;
+  };
+  std::vector<Case> cases;
+  std::ifstream games(GORVANE_BENCH_DATA "/vcf_positions.txt"), dead(GORVANE_BENCH_DATA "/dead_fours.txt");
+  for (std::string line; std::getline(games, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto moves = parse_moves(line.substr(line.find('\t') + 1)).moves;
+    Board board;
+    for (std::size_t i = 0; i < moves.size(); ++i) board.place(i % 2 ? White : Black, moves[i]);
+    cases.push_back({board, moves.size() % 2 ? White : Black, line[0] != '0'});
+  }
+  const std::size_t game_count = cases.size();
+  for (std::string line; std::getline(dead, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto first = line.find('\t'), second = line.find('\t', first + 1);
+    cases.push_back({diagram(line.substr(first + 1, second - first - 1), line.substr(second + 1)),
+                     line.substr(0, first) == "white" ? White : Black, false});
+  }
+  ASSERT_GE(game_count, 30u);
+  ASSERT_GE(cases.size() - game_count, 8u);
+  VcfSearch search(confirmation_only());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Board board = cases[i].board;
+    const std::uint64_t before = search.nodes();
+    search.control().start();
+    EXPECT_EQ(search.solve(cases[i].attacker, board, 100, stone_count(board)), cases[i].wins ? kVcfFound : kNoVcf)
+        << "position " << i + 1;
+    if (i >= game_count) {
+      EXPECT_LT(search.nodes() - before, 20'000u) << "dead fours " << i + 1 - game_count;
+    }
+  }
+}
+
 // A search that a limit ends early answers "unknown", never "none": a stop
 // request, the time budget and the confirmation's node cap alike. What it
 // leaves in the table misleads no later search.
 TEST(VcfSearch, ASearchCutShortIsUnknown) {
   Board board = tangled_fours();
-  VcfSearch search(defaults());
+  VcfSearch search(unpruned());
   search.control().start();
   search.control().request_stop();
   EXPECT_EQ(search.search_on_board(Black, board, 100, true, 42, four_points(board, Black)), kNoVcf);
@@ -277,8 +409,7 @@ TEST(VcfSearch, ASearchCutShortIsUnknown) {
   // One of the ten groups wins, but only the search without prunes sees it.
   Board one_wins = many_dead_fours();
   test::put(one_wins, Black, "f12 g13");
-  Settings capped;
-  capped.VCFAttackRadius = 1;
+  Settings capped = confirmation_only();
   capped.VCFConfirmNodes = 1;
   VcfSearch small(capped);
   small.control().start();
@@ -289,7 +420,7 @@ TEST(VcfSearch, ASearchCutShortIsUnknown) {
 
 TEST(VcfSearch, StopRequestEndsTheSearch) {
   Board board = tangled_fours();
-  VcfSearch search(defaults());
+  VcfSearch search(unpruned());
   using Clock = std::chrono::steady_clock;
   search.control().start();
   Clock::time_point finished;
