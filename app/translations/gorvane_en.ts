@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Info</translation>
     </message>
     <message>
         <source>info</source>
@@ -2162,6 +2162,18 @@ Read it as a library anyway?</translation>
     </message>
     <message>
         <source>The run stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 position proved won for Black, %3 lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 position proved won for White, %3 lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 node deleted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2164,6 +2164,18 @@ Read it as a library anyway?</source>
         <source>The run stopped: %1</source>
         <translation>运行中止：%1</translation>
     </message>
+    <message>
+        <source>%1: %2 position proved won for Black, %3 lost</source>
+        <translation>%1：证明黑胜 %2 个局面，黑负 %3 个</translation>
+    </message>
+    <message>
+        <source>%1: %2 position proved won for White, %3 lost</source>
+        <translation>%1：证明白胜 %2 个局面，白负 %3 个</translation>
+    </message>
+    <message>
+        <source>; %1 node deleted</source>
+        <translation>；删除 %1 个节点</translation>
+    </message>
 </context>
 <context>
     <name>gorvane::app::OrcColourDialog</name>
