@@ -117,6 +117,9 @@ struct AutoOptions {
   // begins a node's visit, and after each solver request returns, before
   // its answer is used (a stop requested then cuts that request short).
   std::function<void()> on_step;
+  // Called on the run's thread when a defender visiting the start node has
+  // added its defences there, before it searches any of them.
+  std::function<void(tree& start)> on_start_defences;
 };
 
 struct AutoSummary {

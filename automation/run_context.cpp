@@ -69,6 +69,10 @@ void RunContext::enter(bool may_save) {
   if (options_.on_step) options_.on_step();
 }
 
+void RunContext::start_defences_added() {
+  if (options_.on_start_defences) options_.on_start_defences(start);
+}
+
 bool RunContext::push(Square m) {
   if (moves.count == MOVESET::kCapacity) return false;
   moves.push(m);

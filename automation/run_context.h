@@ -38,6 +38,10 @@ class RunContext {
   bool push(Square m);
   void pop() { moves.pop(); }
 
+  // The defences a defender added at the start node, for whom the run's
+  // options ask to see them.
+  void start_defences_added();
+
   // The first node at which a stop was noticed.
   void note_stop();
   tree* last_search_node() const;

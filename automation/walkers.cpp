@@ -49,6 +49,7 @@ void Walkers::defender(tree& y, int level) {
     if (!cut) {
       for (const std::uint32_t m : run_.scratch) y.add_child(Square(MOVESET::square_of(m)));
       mark_asked(run_, y);
+      if (&y == &run_.start) run_.start_defences_added();
     }
   }
   if (!cut) cut = search_defences(y, level);

@@ -169,7 +169,7 @@ bool open_target(const AutoArgs& args, AutoCommand command, const Settings& sett
   std::error_code ec;
   if (fs::exists(args.out, ec) && !open_at(args.out, args.moves, options, target.position, target.file, error))
     return false;
-  target.shard.emplace(*target.position.current, std::move(others), BoardMarks::from(settings));
+  target.shard.emplace(*target.position.current, *shard, std::move(others), BoardMarks::from(settings));
   return true;
 }
 
@@ -221,6 +221,7 @@ RunResult run_and_save(AutoRun& run, AutoCommand command, Target& target, const 
   AutoOptions options;
   options.node_limit = args.nodes;
   options.bounds = bounds_of(args);
+  if (target.shard) options.on_start_defences = [&](tree& start) { target.shard->take_share(start); };
   options.save_every_seconds = 60 * args.save_every_minutes.value_or(settings.AutoSaveMinutes);
   options.save = [&] {
     std::string error;

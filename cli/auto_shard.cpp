@@ -78,20 +78,31 @@ std::vector<Square> other_shards_children(const tree& start, Shard shard) {
   return others;
 }
 
-ShardRun::ShardRun(tree& start, std::vector<Square> others, const BoardMarks& marks)
-    : start_(start), marks_(marks), start_text_(start.text), blocked_(std::move(others)) {
-  for (tree* child : start.children()) {
-    if (!is_blocked(*child)) continue;
-    child->free_subtree();
-    if (child->has_char(marks.not_search)) continue;
-    // A full text gives up a byte, but never its FirstSearch character: the
-    // order of the children must stay the unsharded run's.
-    auto slot = std::find(child->text.begin(), child->text.end(), '\0');
-    if (slot == child->text.end()) slot = std::find_if(child->text.begin(), child->text.end(),
-                                                       [&](char c) { return c != marks.first_search; });
-    if (slot != child->text.end()) *slot = marks.not_search;
-  }
+ShardRun::ShardRun(tree& start, Shard shard, std::vector<Square> others, const BoardMarks& marks)
+    : start_(start), shard_(shard), marks_(marks), start_text_(start.text), blocked_(std::move(others)) {
+  for (tree* child : start.children())
+    if (is_blocked(*child)) block(*child);
   start.root()->recount();
+}
+
+void ShardRun::block(tree& child) {
+  child.free_subtree();
+  if (child.has_char(marks_.not_search)) return;
+  // A full text gives up a byte, but never its FirstSearch character: the
+  // order of the children must stay the unsharded run's.
+  auto slot = std::find(child.text.begin(), child.text.end(), '\0');
+  if (slot == child.text.end())
+    slot = std::find_if(child.text.begin(), child.text.end(), [&](char c) { return c != marks_.first_search; });
+  if (slot != child.text.end()) *slot = marks_.not_search;
+}
+
+void ShardRun::take_share(tree& start) {
+  unsigned place = 0;
+  for (tree* child : start.children()) {
+    if (place++ % shard_.count == shard_.index || is_blocked(*child)) continue;
+    blocked_.push_back(child->move);
+    block(*child);
+  }
 }
 
 bool ShardRun::is_blocked(const tree& child) const {

@@ -11,9 +11,11 @@
 // library then skips the finished children and settles the start node, which
 // gives the library one unsharded run would have given.
 //
-// The split is fixed by the children the start node has in the library the
-// shards start from: children a run adds there (its first moves, when the
-// node has none yet) are searched by every shard alike.
+// The split is fixed by the start node's children in their order: those it
+// has in the library the shards start from, then, for the commands whose
+// first walker is a defender, the defences the run adds there (which every
+// shard finds alike). Moves an attacker adds at the start node (its first
+// moves, when the node has none yet) are searched by every shard alike.
 
 #include <filesystem>
 #include <optional>
@@ -46,7 +48,11 @@ class ShardRun {
   // Takes the start node's children with the other shards' moves out of the
   // run: their subtrees are dropped (their owners hold them) and they get
   // the NotSearch character.
-  ShardRun(tree& start, std::vector<Square> others, const BoardMarks& marks);
+  ShardRun(tree& start, Shard shard, std::vector<Square> others, const BoardMarks& marks);
+
+  // After a defender added its defences at the start node: the ones in the
+  // other shards' places are taken out of the run too.
+  void take_share(tree& start);
 
   // Writes the shard's library to path, the tree staying as the run needs it.
   bool save(PositionState& position, const std::filesystem::path& path, std::string& error);
@@ -56,8 +62,10 @@ class ShardRun {
 
  private:
   bool is_blocked(const tree& child) const;
+  void block(tree& child);
 
   tree& start_;
+  Shard shard_;
   BoardMarks marks_;
   std::array<char, 4> start_text_;
   std::vector<Square> blocked_;

@@ -372,7 +372,6 @@ class Shards(Workspace):
         name = command + moves.replace(" ", "")
         parts = [self.path(f"{name}-{i}.lib") for i in range(count)]
         library = self.dump(self.lib)
-        children = [path[-1] for path, _ in dump_nodes(library) if path[:-1] == moves.split()]
         for i, part in enumerate(parts):
             summary = self.auto(command, self.lib, *start, "--shard", f"{i}/{count}", "--out", part,
                                 settings=SHARDABLE)
@@ -381,6 +380,8 @@ class Shards(Workspace):
             # other shards' children stay bare.
             shard = self.dump(part)
             self.assertEqual(dump_line(shard, moves), dump_line(library, moves))
+            # The library's children, then the defences the run added.
+            children = [path[-1] for path, _ in dump_nodes(shard) if path[:-1] == moves.split()]
             for j, child in enumerate(children):
                 if j % count != i:
                     bare = subtree(shard, f"{moves} {child}")
@@ -399,6 +400,8 @@ class Shards(Workspace):
             before = f.read()
         for command, moves, nodes, count in (("ScanDefend", "h8", "1000", 2),
                                              ("ScanDefend", "h8 h9 i8 i9 j8", "3000", 2),
+                                             # No children yet: the defences the run adds are split.
+                                             ("ScanSolveDefend", "h8 i9 i8 j9 j8", "1000", 2),
                                              ("SolveAttack", "h8 i9", "3000", 3)):
             with self.subTest(command=command, moves=moves):
                 single = self.copy(command + moves.replace(" ", "") + ".lib")
