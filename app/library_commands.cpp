@@ -77,7 +77,10 @@ void LibraryCommands::add_to(MainWindow& window, std::map<int, std::function<voi
   auto commands = std::make_shared<LibraryCommands>(window);
   QWidget* parent = &window;
   const Document& document = window.document();
-  for (const auto& [id, kind] : kFinds) handlers[id] = [commands, kind] { commands->find(query_of(kind)); };
+  // Init-captures, not the bindings themselves: clang before 16 cannot capture a structured binding.
+  for (const auto& [id, kind] : kFinds) {
+    handlers[id] = [commands, kind = kind] { commands->find(query_of(kind)); };
+  }
   handlers[kFindMoveNumber] = [commands, parent] {
     FindMoveDialog dialog(parent);
     if (dialog.exec() == QDialog::Accepted) commands->find_move_number(dialog.move_number());
@@ -88,7 +91,9 @@ void LibraryCommands::add_to(MainWindow& window, std::map<int, std::function<voi
   };
   handlers[kFindNext] = [commands] { commands->step_found(true); };
   handlers[kFindPrevious] = [commands] { commands->step_found(false); };
-  for (const auto& [id, what] : kDeletions) handlers[id] = [commands, what] { commands->remove(what); };
+  for (const auto& [id, what] : kDeletions) {
+    handlers[id] = [commands, what = what] { commands->remove(what); };
+  }
   handlers[kAddBoardText] = [commands, parent] {
     AddBoardTextDialog dialog(parent);
     if (dialog.exec() == QDialog::Accepted) commands->add_board_texts(dialog.black(), dialog.white());

@@ -77,7 +77,8 @@ void MainWindow::build_computation_handlers() {
   guarded_[kNextBestMove] = [this] { next_best_move(); };
   guarded_[kSolve] = [this] { run_search(kModeSolve); };
   guarded_[kTestBestMove] = [this] { test_best_move(); };
-  for (const auto& [id, command] : kAutoCommands) guarded_[id] = [this, command] { run_auto(command); };
+  // An init-capture: clang before 16 cannot capture a structured binding.
+  for (const auto& [id, command] : kAutoCommands) guarded_[id] = [this, command = command] { run_auto(command); };
 }
 
 GVVC3& MainWindow::solver() {
