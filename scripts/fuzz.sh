@@ -3,14 +3,25 @@
 # UndefinedBehaviorSanitizer (every report fatal, assertions on) builds the
 # core libraries, gorvane-cli and the libFuzzer targets in build-fuzz/; each
 # target then runs SECONDS (default 60) from its seeds in the shared material,
-# two at a time, and the pbrain input test runs against the sanitized engine.
-# Any report fails the run; the input that caused it is left in build-fuzz/.
+# two at a time. Any report fails the run; the input that caused it is left in
+# build-fuzz/fuzz-runs/TARGET/.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 3600 pbrain settings_file
+# With --tests (what CI runs) the quick core and command-line tests run first
+# on the same build: the library suites without their long soundness sweeps,
+# and gorvane-cli's library, ruling and pbrain input tests (not the others:
+# their searches run against clocks set for a Release build); a sanitizer
+# report anywhere in them fails the run, whatever the test made of the exit.
+#
+#   scripts/fuzz.sh [--tests] [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 3600 pbrain settings_file
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${GORVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}
 shared=${GORVANE_SHARED_DIR:-$root/../shared}
+with_tests=0
+if [ "${1:-}" = --tests ]; then
+  with_tests=1
+  shift
+fi
 seconds=${1:-60}
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
@@ -26,7 +37,33 @@ if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DGORVAN
   cat "$log" >&2
   exit 1
 fi
-cmake --build "$build" --target gorvane-cli "${targets[@]/#/fuzz_}"
+suites=(engine_tests library_tests search_tests automation_tests)
+((with_tests)) || suites=()
+cmake --build "$build" --target gorvane-cli "${targets[@]/#/fuzz_}" "${suites[@]}"
+
+# The tests' reports go to files, so that none is lost in a test that
+# expects a failure or reads the program's standard error.
+run_tests() {
+  local reports="$build/sanitizer-reports" failed=0
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  export ASAN_OPTIONS="log_path=$reports/report" UBSAN_OPTIONS="log_path=$reports/report:print_stacktrace=1"
+  for suite in "${suites[@]}"; do
+    (cd "$build/tests" && "./$suite" --gtest_filter='-*Soundness*' --gtest_brief=1) || failed=1
+  done
+  ctest --test-dir "$build" --output-on-failure -j2 \
+    -R '^cli\.(library|library_edit|forbidden_explained|pbrain_input)$' || failed=1
+  unset ASAN_OPTIONS UBSAN_OPTIONS
+  if compgen -G "$reports/report.*" >/dev/null; then
+    echo "sanitizer: reports in the tests:" >&2
+    cat "$reports"/report.* >&2
+    failed=1
+  fi
+  return $failed
+}
+if ((with_tests)); then
+  run_tests || { echo "sanitizer: the tests failed" >&2; exit 1; }
+fi
 
 # Seeds: the shared records (any bytes, for the screen reader), and the
 # project's own protocol scripts and settings file.
@@ -62,7 +99,4 @@ for ((i = 0; i < ${#targets[@]}; i += 2)); do
   for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 done
 
-if [ -f "$shared/tools/renju_rules.py" ]; then
-  python3 "$root/tests/search/pbrain_input_cli.py" "$build/cli/gorvane-cli" "$shared" || failed=1
-fi
 exit $failed

@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
   libx11-dev libxtst-dev libxext-dev xvfb xauth openbox
   dpkg-dev lintian man-db
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
