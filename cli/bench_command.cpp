@@ -2,7 +2,9 @@
 // machines. Per set it prints how many positions were solved, the nodes
 // searched (VCF nodes for the VCF questions, the VCT search's attack nodes
 // for the best-move questions, as `vcf` and `solve` count them), the time
-// and the nodes per second.
+// and the nodes per second. With several thread counts it runs the sets
+// once for each and adds, per count, the nodes per second of one thread and
+// the speedup of the total time over the first count.
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +70,7 @@ struct BenchArgs {
   std::string mode = "solve";
   double seconds = 10;
   std::uint64_t nodes = 0;
+  std::vector<int> threads;
   bool verbose = false;
   bool json = false;
 };
@@ -134,6 +137,61 @@ std::string set_names(const std::vector<BenchPosition>& positions) {
   return names;
 }
 
+// One pass over the chosen sets with `threads` threads: a tally per set and
+// one over all, and per position a row for --verbose.
+struct Pass {
+  int threads = 1;
+  std::vector<Tally> tallies;
+  Tally all{"all"};
+  json positions = json::array();
+};
+
+Pass run_pass(const Settings& settings, const BenchArgs& args, const std::vector<BenchPosition>& all_positions) {
+  Pass pass{settings.Threads};
+  Bench bench(settings, args);
+  for (const BenchPosition& p : all_positions) {
+    if (!args.sets.empty() && std::find(args.sets.begin(), args.sets.end(), p.set) == args.sets.end()) continue;
+    if (pass.tallies.empty() || pass.tallies.back().set != p.set) pass.tallies.push_back({p.set});
+    const Clock::time_point start = Clock::now();
+    const auto [solved, nodes] = bench.run(p);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    pass.tallies.back().add(solved, nodes, ms);
+    pass.all.add(solved, nodes, ms);
+    if (args.json && args.verbose)
+      pass.positions.push_back({{"set", p.set}, {"game", moves_text(p.game)}, {"solved", solved}, {"nodes", nodes},
+                                {"ms", std::int64_t(ms)}});
+    else if (args.verbose)
+      std::cout << p.set << (solved ? " solved " : " missed ") << nodes << " nodes " << std::int64_t(ms) << " ms  "
+                << moves_text(p.game) << std::endl;
+  }
+  return pass;
+}
+
+// Per pass after the first: the total time's speedup over the first pass.
+double speedup(const Pass& first, const Pass& pass) { return pass.all.ms > 0 ? first.all.ms / pass.all.ms : 0; }
+
+void print_pass(const Pass& pass, const Pass& first) {
+  std::cout << "threads " << pass.threads << "\nset           solved/total       nodes         ms     nodes/s\n";
+  for (const Tally& t : pass.tallies) print_row(t);
+  print_row(pass.all);
+  std::cout << "nodes/s per thread " << std::int64_t(pass.all.rate() / pass.threads);
+  if (&pass != &first) std::cout << "  speedup over " << first.threads << " thread(s) " << std::fixed
+                                  << std::setprecision(2) << speedup(first, pass) << std::defaultfloat;
+  std::cout << '\n';
+}
+
+json pass_json(const Pass& pass, const Pass& first, bool verbose) {
+  json sets = json::array();
+  for (const Tally& t : pass.tallies) sets.push_back(row_json(t));
+  json out{{"threads", pass.threads},
+           {"sets", sets},
+           {"all", row_json(pass.all)},
+           {"nodes_per_second_per_thread", std::int64_t(pass.all.rate() / pass.threads)},
+           {"speedup", speedup(first, pass)}};
+  if (verbose) out["positions"] = pass.positions;
+  return out;
+}
+
 int run_bench(const Context& context, const BenchArgs& args) {
   const std::vector<BenchPosition> all_positions = bench_positions();
   for (const std::string& name : args.sets)
@@ -142,40 +200,28 @@ int run_bench(const Context& context, const BenchArgs& args) {
   Settings settings;
   std::string error;
   if (!context.settings(settings, error)) return fail(error);
-  Bench bench(settings, args);
-  std::vector<Tally> tallies;
-  Tally all{"all"};
-  json positions = json::array();
-  for (const BenchPosition& p : all_positions) {
-    if (!args.sets.empty() && std::find(args.sets.begin(), args.sets.end(), p.set) == args.sets.end()) continue;
-    if (tallies.empty() || tallies.back().set != p.set) tallies.push_back({p.set});
-    const Clock::time_point start = Clock::now();
-    const auto [solved, nodes] = bench.run(p);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    tallies.back().add(solved, nodes, ms);
-    all.add(solved, nodes, ms);
-    if (args.json && args.verbose)
-      positions.push_back({{"set", p.set}, {"game", moves_text(p.game)}, {"solved", solved}, {"nodes", nodes},
-                           {"ms", std::int64_t(ms)}});
-    else if (args.verbose)
-      std::cout << p.set << (solved ? " solved " : " missed ") << nodes << " nodes " << std::int64_t(ms) << " ms  "
-                << moves_text(p.game) << std::endl;
+  // A node budget runs on one thread.
+  std::vector<int> counts = args.threads.empty() ? std::vector<int>{settings.Threads} : args.threads;
+  if (args.nodes) counts = {1};
+  std::vector<Pass> passes;
+  for (const int threads : counts) {
+    settings.Threads = threads;
+    passes.push_back(run_pass(settings, args, all_positions));
   }
   if (args.json) {
-    json sets = json::array();
-    for (const Tally& t : tallies) sets.push_back(row_json(t));
-    json out{{"sets", sets},
-             {"all", row_json(all)},
-             {"mode", args.mode},
-             {"time_s", args.seconds},
-             {"node_limit", args.nodes}};
-    if (args.verbose) out["positions"] = positions;
+    json out = pass_json(passes.front(), passes.front(), args.verbose);
+    out["mode"] = args.mode;
+    out["time_s"] = args.seconds;
+    out["node_limit"] = args.nodes;
+    if (passes.size() > 1) {
+      json by_threads = json::array();
+      for (const Pass& pass : passes) by_threads.push_back(pass_json(pass, passes.front(), args.verbose));
+      out["by_threads"] = by_threads;
+    }
     std::cout << out.dump() << '\n';
     return kExitOk;
   }
-  std::cout << "set           solved/total       nodes         ms     nodes/s\n";
-  for (const Tally& t : tallies) print_row(t);
-  print_row(all);
+  for (const Pass& pass : passes) print_pass(pass, passes.front());
   return kExitOk;
 }
 
@@ -194,6 +240,10 @@ void add_bench_command(CLI::App& app, const Context& context, Command& run) {
   b->add_option("--nodes", args->nodes, "Nodes for each best-move search instead of its time, so that every machine "
                                         "solves the same positions")
       ->check(number_in(1, 1e12));
+  b->add_option("--threads", args->threads, "Thread counts to run the sets with, one pass each (default Threads): "
+                                            "1,2 shows the speedup of two threads")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 64));
   b->add_flag("--verbose", args->verbose, "One line for each position");
   b->add_flag("--json", args->json, "Print JSON");
   b->callback([args, &context, &run] { run = [args, &context] { return run_bench(context, *args); }; });

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/file_io.h"
@@ -496,6 +497,10 @@ bool assign_setting(Settings& settings, std::string_view name, std::string_view 
     return false;
   }
   return std::visit([&](auto member) { return assign_text(settings.*member, value, *field, error); }, field->member);
+}
+
+std::int32_t default_threads() {
+  return std::int32_t(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
 }
 
 std::optional<SettingRange> setting_range(std::string_view name) {

@@ -14,6 +14,9 @@ namespace gorvane {
 // A font as text: the thirteen LOGFONT numbers, comma-separated, then the face name.
 inline constexpr std::string_view kDefaultFont = "-13,0,0,0,700,0,0,0,0,1,2,1,34,System";
 
+// The machine's cores, within 1 to 64.
+std::int32_t default_threads();
+
 // Every user setting. Members carry the value names of the registry key the settings file
 // stands in for (HKEY_CURRENT_USER\Software\Gorvane\July 30, 2006), so the names stay greppable
 // across both; kSettingFields records where a stored name differs.
@@ -52,6 +55,13 @@ struct Settings {
   std::int32_t VC3SeriesPruneMethod = 0;
   std::int32_t VC3BestMovePruneMethod = 1;
   std::int32_t VC3SolveTime = 1000;
+  // Searches run side by side by the best-move driver, each its own solver
+  // with its own widths (1 is the level-limited search alone); a run with a
+  // node budget always uses one.
+  std::int32_t Threads = default_threads();
+  // 1: when the levels end unproved with time left, the driver goes on with
+  // wider and deeper passes until the time is spent; 0: it stops there.
+  std::int32_t VC3WiderPass = 1;
   std::int32_t SortDefendMoves = 0;
   std::int32_t ShowStatus = 1;
   std::int32_t ShowWarning = 1;
@@ -187,6 +197,8 @@ inline constexpr auto kSettingFields = std::to_array<SettingField>({
     {"VC3SeriesPruneMethod", &Settings::VC3SeriesPruneMethod},
     {"VC3BestMovePruneMethod", &Settings::VC3BestMovePruneMethod},
     {"VC3SolveTime", &Settings::VC3SolveTime},
+    {"Threads", &Settings::Threads},
+    {"VC3WiderPass", &Settings::VC3WiderPass},
     {"SortDefendMoves", &Settings::SortDefendMoves},
     {"ShowStatus", &Settings::ShowStatus},
     {"ShowWarning", &Settings::ShowWarning},
@@ -310,6 +322,8 @@ inline constexpr auto kSettingRanges = std::to_array<SettingRange>({
     {"VC3SeriesPruneMethod", 0, 1},
     {"VC3BestMovePruneMethod", 0, 1},
     {"VC3SolveTime", 1, 3600},
+    {"Threads", 1, 64},
+    {"VC3WiderPass", 0, 1},
     {"SortDefendMoves", 0, 1},
     {"ShowStatus", 0, 1},
     {"ShowWarning", 0, 1},

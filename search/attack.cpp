@@ -195,7 +195,7 @@ int GVVC3::attack_node(int p, int limit) {
     const Square m = item_square(f.candidates[i]);
     if (!board_.is_empty(m)) continue;
     f.reply_line.clear();
-    if (p == 0 && excluded.contains(m)) continue;
+    if (p == 0 && (excluded.contains(m) || !claim_root_move(m))) continue;
     const ClassSummary s = board_.summary(m, A);
     const AttackThreat threat{s.line_class(0), s.direction(0)};
     int value;
@@ -257,7 +257,8 @@ int GVVC3::attack_node(int p, int limit) {
   } else if (std::abs(f.best) <= kWinOnlyAlpha) {
     return fail;
   }
-  store_attack<A>(f, limit);
+  // A root whose moves were shared out searched only some of them.
+  if (!(p == 0 && root_claims_)) store_attack<A>(f, limit);
   return f.best;
 }
 

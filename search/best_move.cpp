@@ -1,8 +1,12 @@
 // The best-move driver: a five, a block, a VCF, then the VCT search one
 // level deeper at a time; and the level-by-level VCT of the collectors.
 
+#include <algorithm>
+#include <vector>
+
 #include "search/gvvc3.h"
 #include "search/lines.h"
+#include "search/variants.h"
 
 namespace gorvane {
 
@@ -65,8 +69,60 @@ void GVVC3::report_vcf(const Line& line, MOVESET& out) {
   best_move_.store(line.attack[0], std::memory_order_relaxed);
 }
 
+// Runs the VCT search at the root for levels first to last; true when it
+// proved a win (result flag 1).
 template <Color S>
-int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record) {
+bool GVVC3::deepen(int first, int last, tree* root_record, bool win_only) {
+  for (int level = first; level <= last; ++level) {
+    level_.store(level, std::memory_order_relaxed);
+    root_moves_.clear();
+    prepare_root(0, threats_, S, stones_, root_record, win_only ? kWinOnlyAlpha : -kWin);
+    const int value = attack_node<S>(0, level);
+    for (const std::uint32_t sq : frames_[0].tried) root_moves_.push(sq);
+    if (stopped() || out_of_time()) return false;
+    if (value >= kProvedWin) {
+      result_flag_ = kWinFound;
+      return true;
+    }
+    if (computation_mode == kModeWinOnly) return false;
+  }
+  return false;
+}
+
+// The levels ended unproved with time left: the rest of it goes to a search
+// for a win that the level-limited widths do not reach — a wider one, or,
+// beside a wider partner, the same widths at deeper levels. Unless it
+// proves a win, the answer stays the level-limited search's.
+template <Color S>
+void GVVC3::go_on_wider(tree* root_record) {
+  const Settings part = settings_;
+  const Square move = best_move();
+  const int value = best_value();
+  std::vector<Square> line;
+  for (const auto& sq : best_line_) {
+    line.push_back(sq.load(std::memory_order_relaxed));
+    if (!line.back()) break;
+  }
+  const bool wider = !beside_wider_;
+  settings_ = wider ? wider_search(part) : deeper_search(part);
+  // What the narrower search stored as lost may be won with more width.
+  if (wider) forget_vct_entries();
+  key_runs_by(S);
+  pass_base_ = part.MaxLevel;
+  const bool proved = deepen<S>(wider ? 1 : part.MaxLevel + 1, settings_.MaxLevel, root_record, true);
+  settings_ = part;
+  if (proved) return;
+  best_move_.store(move, std::memory_order_relaxed);
+  best_value_.store(value, std::memory_order_relaxed);
+  for (std::size_t i = 0; i < line.size(); ++i) best_line_[i].store(line[i], std::memory_order_relaxed);
+}
+
+void GVVC3::forget_vct_entries() {
+  if (++table_epoch_ == 0) table_.prepare(table_.exponent());
+}
+
+template <Color S>
+int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record, bool go_on) {
   constexpr Color O = opponent(S);
   root_moves_.clear();
   current_move_.store(kNoSquare, std::memory_order_relaxed);
@@ -117,20 +173,13 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
   }
 
   key_runs_by(S);
+  pass_base_ = 0;
   const bool win_only = computation_mode == kModeSolve || computation_mode == kModeWinOnly;
-  for (int level = computation_mode == kModeWinOnly ? last_level : 1; level <= last_level; ++level) {
-    level_.store(level, std::memory_order_relaxed);
-    root_moves_.clear();
-    prepare_root(0, threats_, S, stones_, root_record, win_only ? kWinOnlyAlpha : -kWin);
-    const int value = attack_node<S>(0, level);
-    for (const std::uint32_t sq : frames_[0].tried) root_moves_.push(sq);
-    if (stopped() || out_of_time()) break;
-    if (value >= kProvedWin) {
-      result_flag_ = kWinFound;
-      break;
-    }
-    if (computation_mode == kModeWinOnly) break;
-  }
+  const int first = computation_mode == kModeWinOnly ? last_level : 1;
+  // A node budget is a cap that keeps a run reproducible, not time to fill.
+  if (!deepen<S>(first, last_level, root_record, win_only) && go_on && computation_mode != kModeWinOnly &&
+      settings_.VC3WiderPass && !node_limit && !root_moves_.empty() && !stopped() && !out_of_time())
+    go_on_wider<S>(root_record);
   if (block && result_flag_ != kWinFound) best_move_.store(block, std::memory_order_relaxed);
 
   if (record && !stopped() && root_record) {
@@ -145,23 +194,28 @@ int GVVC3::best_move_driver(int last_level, const MOVESET& game, MOVESET& out, b
   return best_move();
 }
 
-int GVVC3::run_driver(int last_level, const MOVESET& game, MOVESET& out, bool record) {
-  return side_to_move(game) == Black ? best_move_driver<Black>(last_level, game, out, record)
-                                     : best_move_driver<White>(last_level, game, out, record);
+int GVVC3::run_driver(int last_level, const MOVESET& game, MOVESET& out, bool record, bool go_on) {
+  return side_to_move(game) == Black ? best_move_driver<Black>(last_level, game, out, record, go_on)
+                                     : best_move_driver<White>(last_level, game, out, record, go_on);
 }
 
 int GVVC3::GetBestMove(const MOVESET& game, MOVESET& out) {
   start_clock(time_limit_ms);
   nodes_.store(0, std::memory_order_relaxed);
   out.clear();
+  team_size_ = 1;
+  answered_by_ = 0;
   if (game.count < 3) {
     result_flag_ = kNothingProved;
     const Square sq = opening_move(game, random_);
     best_move_.store(sq, std::memory_order_relaxed);
     return sq;
   }
+  // A node budget makes the answer reproducible only with one search.
+  const int threads = node_limit ? 1 : std::clamp(settings_.Threads, 1, kMaxTeam);
+  if (threads > 1) return team_best_move(threads, game, out);
   load(game);
-  return run_driver(settings_.MaxLevel, game, out, settings_.MadeRenlib != 0);
+  return run_driver(settings_.MaxLevel, game, out, settings_.MadeRenlib != 0, true);
 }
 
 template <Color A>

@@ -50,8 +50,11 @@ Square GVVC3::load(const MOVESET& game) {
 }
 
 // With a node limit the nodes, not the clock, end the computation.
+// A partner follows its leader's stop requests, also one made just before
+// it started.
 void GVVC3::start_clock(std::int64_t budget_ms) {
   vcf_.control().start(node_limit ? std::numeric_limits<std::int64_t>::max() : budget_ms, node_limit);
+  if (leader_ && leader_->stopped()) request_stop();
 }
 
 // A new budget for the next part of a computation: a stop asked for so far

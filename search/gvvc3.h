@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/board.h"
@@ -119,6 +120,26 @@ struct SearchStatus {
   std::int64_t elapsed_ms = 0;
 };
 
+// Root moves claimed by the searches of a team, per level of every pass.
+class RootClaims {
+ public:
+  static constexpr int kLevels = 64;
+  void clear() {
+    for (auto& level : claimed_)
+      for (auto& word : level) word.store(0, std::memory_order_relaxed);
+  }
+  // True for the first to claim m at this level; beyond the last level
+  // every search searches every move.
+  bool claim(int level, Square m) {
+    if (level < 0 || level >= kLevels) return true;
+    const std::uint64_t bit = std::uint64_t(1) << (m & 63);
+    return !(claimed_[std::size_t(level)][m >> 6].fetch_or(bit, std::memory_order_relaxed) & bit);
+  }
+
+ private:
+  std::array<std::array<std::atomic<std::uint64_t>, 4>, kLevels> claimed_{};
+};
+
 // Appends every defender reply stored in a proof tree, depth first from the
 // root's first child.
 void collect_proof_defences(const tree& root, MOVESET& out);
@@ -177,8 +198,9 @@ class GVVC3 {
   std::uint64_t node_limit = 0;
   int game_clock_seconds = 1'000'000;   // seconds left in an online game
   MOVESET excluded;                     // root moves no search may choose
-  // Safe from any thread: the running search unwinds with its best so far.
-  void request_stop() { vcf_.control().request_stop(); }
+  // Safe from any thread: the running search, and every search run beside
+  // it, unwind with their best so far.
+  void request_stop();
   // Clears both hash tables at their configured sizes, so that the next
   // search owes nothing to earlier ones. 0, or kTableAllocationFailed.
   int clear_hash_tables() { return prepare_tables(); }
@@ -188,6 +210,11 @@ class GVVC3 {
   Square best_move() const { return best_move_.load(std::memory_order_relaxed); }
   Square current_move() const { return current_move_.load(std::memory_order_relaxed); }
   std::uint32_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  // Searches that ran in the last best-move computation (1, or Threads when
+  // they ran side by side), and which of them answered: 0 for this solver's
+  // own, 1 and up for the searches beside it.
+  int team_size() const { return team_size_; }
+  int answered_by() const { return answered_by_; }
   // Search nodes counted since the solver was made, over every computation:
   // the count node_limit is drawn from. For the searching thread.
   std::uint64_t searched_nodes() const { return vcf_.control().nodes(); }
@@ -281,8 +308,29 @@ class GVVC3 {
   }
   void report_vcf(const Line& line, MOVESET& out);
   template <Color S>
-  int best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record);
-  int run_driver(int last_level, const MOVESET& game, MOVESET& out, bool record);
+  int best_move_driver(int last_level, const MOVESET& game, MOVESET& out, bool record, bool go_on);
+  // go_on: when the levels end unproved, the time left goes to wider and
+  // deeper passes (VC3WiderPass permitting).
+  int run_driver(int last_level, const MOVESET& game, MOVESET& out, bool record, bool go_on = false);
+  template <Color S>
+  bool deepen(int first, int last, tree* root_record, bool win_only);
+  template <Color S>
+  void go_on_wider(tree* root_record);
+  void forget_vct_entries();
+
+  // The searches beside this one (Threads > 1), each a solver of its own
+  // given the same game and budget. Asked for a win only, they run the same
+  // passes and share out the root's moves: each move of each pass is
+  // searched by the one that claims it first. Asked for a best move, one
+  // partner searches wider beside the level-limited search. The first to
+  // prove a win stops the others; its answer, proved by its own search, is
+  // taken over whole.
+  int team_best_move(int threads, const MOVESET& game, MOVESET& out);
+  bool claim_root_move(Square m) { return !root_claims_ || root_claims_->claim(pass_base_ + level(), m); }
+  void prepare_partners(int count, bool wider);
+  void stop_partners();
+  void take_over(GVVC3& partner, const MOVESET& partner_out, MOVESET& out);
+
   template <Color A>
   int level_by_level(int first, int last, const ThreatLists& threats, int stones, tree* record);
   int level_vct(Color attacker, int first, int last, const ThreatLists& threats, int stones, tree* record);
@@ -321,6 +369,15 @@ class GVVC3 {
   std::uint64_t run_salt64_ = 0;
   std::uint32_t run_salt32_ = 0;
   std::array<std::unique_ptr<tree>, 2> records_;
+  std::vector<std::unique_ptr<GVVC3>> partners_;
+  Settings partners_made_for_;
+  GVVC3* leader_ = nullptr;  // the solver whose stop requests this partner follows
+  std::unique_ptr<RootClaims> claims_;   // a leader's, shared with its partners
+  RootClaims* root_claims_ = nullptr;    // while the root's moves are shared out
+  int pass_base_ = 0;                    // levels of the passes before this one
+  bool beside_wider_ = false;            // a wider partner runs beside this search
+  std::mutex partners_mutex_;
+  int team_size_ = 1, answered_by_ = 0;
   bool recording_ = false;
   int result_flag_ = kNothingProved;
   MOVESET root_moves_;

@@ -142,6 +142,16 @@ def main() -> int:
             failures.append(f"bench set {s['set']}: {s['solved']} of {s['positions']} solved")
     if bench["all"]["solved"] != sum(s["solved"] for s in bench["sets"]):
         failures.append(f"bench total {bench['all']}")
+    # One pass per thread count, each with the nodes per second of one thread and its speedup
+    # over the first; two threads solve what one solves.
+    paired = json.loads(run(cli, "bench", "--sets", "vct", "--threads", "1,2", "--time", "10", "--json",
+                            timeout=600))
+    passes = paired.get("by_threads", [])
+    if [p["threads"] for p in passes] != [1, 2] or any(
+            p["nodes_per_second_per_thread"] <= 0 or p["speedup"] <= 0 for p in passes):
+        failures.append(f"bench by threads: {passes}")
+    elif passes[0]["all"]["solved"] != passes[1]["all"]["solved"]:
+        failures.append(f"bench: {passes[1]['all']['solved']} solved with 2 threads, {passes[0]['all']['solved']} with 1")
     # A set that does not exist is refused in one line that names the sets there are.
     unknown = subprocess.run([cli, "bench", "--sets", "vcf,vfc"], capture_output=True, text=True, timeout=60)
     one_line = unknown.stderr.count("\n") == 1 and "pruned-wins" in unknown.stderr

@@ -29,8 +29,12 @@ constexpr const char* kVct = "i10 f9 f8 h9 h8 g7 h7 i7 j7 e6 f6 h6 g6 f5 e5 i5 g
 constexpr const char* kShortVct = "j9 g9 h8 h9 j8 i9 k8 k9 h7 i8 i7 h6";
 constexpr const char* kQuiet = "h8 i9 g9 g8 i7 j6";
 
+// The level-limited search alone; the searches beside it and the wider
+// pass after it are tested in team_test.cpp.
 std::unique_ptr<GVVC3> solver_with(void (*change)(Settings&) = nullptr) {
   Settings settings;
+  settings.Threads = 1;
+  settings.VC3WiderPass = 0;
   if (change) change(settings);
   auto solver = std::make_unique<GVVC3>(settings);
   solver->time_limit_ms = 10'000;

@@ -111,6 +111,12 @@ TEST(Soundness, SharedVctWinsAreReal) {
       {"VCT series prune", [](Settings& s) { s.VC3SeriesPruneMethod = 1; }},
       {"Attack2AttackDist 6", [](Settings& s) { s.Attack2AttackDist = 6; }},
       {"BM mode", [](Settings&) {}, kModeBestMove},
+      {"one thread, levels alone", [](Settings& s) { s.Threads = 1, s.VC3WiderPass = 0; }},
+      {"two threads", [](Settings& s) { s.Threads = 2; }},
+      {"two threads, BM mode", [](Settings& s) { s.Threads = 2; }, kModeBestMove},
+      // Three levels leave most of these wins to the wider pass.
+      {"wider pass after level 3", [](Settings& s) { s.Threads = 1, s.MaxLevel = 3; }},
+      {"two threads after level 3", [](Settings& s) { s.Threads = 2, s.MaxLevel = 3; }},
   };
   Verifier verifier(kRepliesChecked);
   for (const Variant& v : variants) {
@@ -143,6 +149,8 @@ TEST(Soundness, ClaimsAgainstAVcfHold) {
   const auto positions = test::shared_positions();
   if (positions.empty()) GTEST_SKIP() << "no shared positions";
   Settings settings;
+  // The loser's search would fill each second with wider passes in vain.
+  settings.VC3WiderPass = 0;
   GVVC3 solver(settings);
   solver.time_limit_ms = 1'000;
   Verifier verifier(kRepliesChecked);
@@ -208,6 +216,7 @@ TEST(Soundness, KeptTablesNeverLendOneAttackersWins) {
   if (positions.empty()) GTEST_SKIP() << "no shared positions";
   Settings settings;
   settings.ClearHashTable = 0;
+  settings.VC3WiderPass = 0;
   GVVC3 kept(settings), fresh(settings);
   kept.time_limit_ms = fresh.time_limit_ms = 3'000;
   for (const auto& p : positions) {
@@ -232,16 +241,19 @@ TEST(Soundness, NoFalseWins) {
       "h8 h7 j8 i9 i8 g8 j9",
       "h8 i7 j8 i9 i8 g8 j9 k10 h10 g11",
   };
-  Settings settings;
-  GVVC3 solver(settings);
-  solver.time_limit_ms = 3'000;
-  Verifier verifier(kRepliesChecked);
-  for (const char* moves : quiet) {
-    MOVESET out;
-    solver.GetBestMove(game(moves), out);
-    if (solver.result_flag() != kWinFound) continue;
-    std::string why;
-    EXPECT_TRUE(verifier.wins(game(moves), kRepliesChecked, why)) << moves << ": " << why;
+  for (const int threads : {1, 2}) {
+    Settings settings;
+    settings.Threads = threads;
+    GVVC3 solver(settings);
+    solver.time_limit_ms = 3'000;
+    Verifier verifier(kRepliesChecked);
+    for (const char* moves : quiet) {
+      MOVESET out;
+      solver.GetBestMove(game(moves), out);
+      if (solver.result_flag() != kWinFound) continue;
+      std::string why;
+      EXPECT_TRUE(verifier.wins(game(moves), kRepliesChecked, why)) << threads << " threads: " << moves << ": " << why;
+    }
   }
 }
 
