@@ -15,6 +15,7 @@
 #include "cli/pbrain_session.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <optional>
@@ -105,6 +106,10 @@ class PbrainSession::Brain {
       : solver_(std::make_unique<GVVC3>(settings)), turn_cap_ms_(std::clamp<std::int64_t>(turn_cap_ms, 1, kMaxTurnMs)) {}
 
   bool feed(std::string_view line, std::vector<std::string>& out);
+  void stop() {
+    stopping_.store(true);
+    solver_->request_stop();
+  }
 
  private:
   void command(std::string_view command, std::string_view rest, std::vector<std::string>& out);
@@ -127,6 +132,7 @@ class PbrainSession::Brain {
   std::int64_t turn_ms_ = kDefaultTurnMs;
   std::int64_t time_left_ms_ = -1;
   bool renju_told_ = false;
+  std::atomic<bool> stopping_{false};
 
   // Between BOARD (or YXBOARD) and DONE: the stones so far, and the first
   // fault, after which the lines are only waited through.
@@ -326,9 +332,9 @@ Square PbrainSession::Brain::think() {
   solver_->excluded.clear();
   solver_->computation_mode = kModeSolve;
   solver_->time_limit_ms = budget * 2 / 5;
-  int move = solver_->GetBestMove(g, line);
+  int move = stopping_ ? 0 : solver_->GetBestMove(g, line);
   const bool decided = solver_->result_flag() == kWinFound || solver_->result_flag() == kMustBlock;
-  if (!decided || move <= 0 || !legal(position, own, Square(move))) {
+  if ((!decided || move <= 0 || !legal(position, own, Square(move))) && !stopping_) {
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     solver_->computation_mode = kModeEvalEven;
     solver_->eval_time_limit_ms = std::max<std::int64_t>(budget - spent, 1);
@@ -353,5 +359,7 @@ PbrainSession::PbrainSession(const Settings& settings, std::int64_t turn_cap_ms)
 PbrainSession::~PbrainSession() = default;
 
 bool PbrainSession::feed(std::string_view line, std::vector<std::string>& out) { return brain_->feed(line, out); }
+
+void PbrainSession::request_stop() { brain_->stop(); }
 
 }  // namespace gorvane::cli

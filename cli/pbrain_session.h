@@ -38,6 +38,10 @@ class PbrainSession {
   // line each, to out. False after END.
   bool feed(std::string_view line, std::vector<std::string>& out);
 
+  // From any thread, when END comes while the engine thinks: the turn under
+  // way, and any after it, answer at once with what they have.
+  void request_stop();
+
  private:
   class Brain;
   std::unique_ptr<Brain> brain_;

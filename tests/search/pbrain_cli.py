@@ -2,7 +2,7 @@
 """gorvane-cli pbrain under a scripted Gomocup manager: the manager plays games against the engine with a
 turn time limit, and every engine move must be legal by the Renju rules (checked with the independent rules
 reference) and come in time. From a known position won by threes the engine must win whatever the manager
-answers. Usage: pbrain_cli.py GORVANE_CLI SHARED_DIR"""
+answers. An END while the engine thinks ends it within a second. Usage: pbrain_cli.py GORVANE_CLI SHARED_DIR"""
 import os
 import random
 import subprocess
@@ -175,6 +175,23 @@ def main() -> int:
 
     if engine.close() != 0:
         failures.append("END: the engine did not exit cleanly")
+
+    # END while the engine thinks on a long turn: it exits within a second.
+    thinker = Engine(cli)
+    thinker.send("START 15", "INFO timeout_turn 60000")
+    thinker.reply()
+    thinker.send("BOARD", "7,7,1", "8,8,2", "6,8,1", "6,7,2", "8,6,1", "9,5,2", "DONE")
+    time.sleep(1)
+    asked = time.monotonic()
+    thinker.send("END")
+    try:
+        code = thinker.proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        thinker.proc.kill()
+        code = None
+    took = time.monotonic() - asked
+    if code != 0 or took > 1.0:
+        failures.append(f"END while thinking: exit {code} after {took:.2f} s")
     for f in failures:
         print(f)
     print(f"{len(failures)} failures")
