@@ -45,8 +45,9 @@ bool is_end(const std::string& line) {
 }
 
 // Reads the lines ahead of the session, up to END or the end of the input.
-// Once END is read it asks the session to stop, again and again until the
-// session has taken the line, so that no search started meanwhile runs on.
+// Once END is read and only it is left to take, it asks the session to
+// stop, again and again until the session has taken it, so that no search
+// started meanwhile runs on.
 class LineReader {
  public:
   LineReader(std::istream& in, PbrainSession& session) : thread_([this, &in, &session] { read(in, session); }) {}
@@ -80,9 +81,16 @@ class LineReader {
       ready_.notify_one();
     }
     while (end && !finished_.load()) {
-      session.request_stop();
+      if (only_end_left()) session.request_stop();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+  }
+
+  // The lines before END are answered in full; the one taken last is the
+  // one END interrupts.
+  bool only_end_left() {
+    const std::lock_guard lock(mutex_);
+    return lines_.size() <= 1;
   }
 
   std::mutex mutex_;
