@@ -27,14 +27,21 @@ struct BenchPosition {
   bool wins;
 };
 
+// Calls read for each line of the bench data file that is neither empty nor a
+// comment.
+template <class Read>
+void for_each_data_line(const char* path, Read read) {
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') read(line);
+}
+
 // Lines of the attacks of the line found (0: no VCF), then the game.
 std::vector<BenchPosition> load_games() {
-  std::ifstream in(GORVANE_BENCH_DATA "/vcf_positions.txt");
   std::vector<BenchPosition> positions;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
+  for_each_data_line(GORVANE_BENCH_DATA "/vcf_positions.txt", [&positions](const std::string& line) {
     const auto tab = line.find('\t');
-    if (tab == std::string::npos) continue;
+    if (tab == std::string::npos) return;
     const int attacks = std::stoi(line.substr(0, tab));
     const std::vector<Square> moves = parse_moves(line.substr(tab + 1)).moves;
     Board board;
@@ -42,20 +49,18 @@ std::vector<BenchPosition> load_games() {
     const std::string name = (attacks ? std::to_string(attacks) + "_attacks" : std::string("no_vcf")) + "/" +
                              std::to_string(moves.size()) + "_stones";
     positions.push_back({name, board, moves.size() % 2 ? White : Black, int(moves.size()), attacks > 0});
-  }
+  });
   return positions;
 }
 
 // Lines of the side to move, Black's stones and White's stones; none has a
 // VCF.
 std::vector<BenchPosition> load_dead_fours() {
-  std::ifstream in(GORVANE_BENCH_DATA "/dead_fours.txt");
   std::vector<BenchPosition> positions;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
+  for_each_data_line(GORVANE_BENCH_DATA "/dead_fours.txt", [&positions](const std::string& line) {
     std::istringstream fields(line);
     std::string side, black, white;
-    if (!std::getline(fields, side, '\t') || !std::getline(fields, black, '\t') || !std::getline(fields, white)) continue;
+    if (!std::getline(fields, side, '\t') || !std::getline(fields, black, '\t') || !std::getline(fields, white)) return;
     Board board;
     int stones = 0;
     for (const auto& [color, text] : {std::pair{Black, black}, std::pair{White, white}}) {
@@ -65,7 +70,7 @@ std::vector<BenchPosition> load_dead_fours() {
     }
     const std::string name = std::to_string(positions.size() + 1) + "_" + side;
     positions.push_back({name, board, side == "white" ? White : Black, stones, false});
-  }
+  });
   return positions;
 }
 
