@@ -128,7 +128,9 @@ void put_node(std::string& out, const tree& node, bool sibling_follows) {
   out += char(byte_of_square(node.move));
   out += char(info);
   if (!text.empty()) out += std::string_view("\0\1", 2);
-  if (node.has_comment()) put_field(out, node.comment());
+  // A game log's chat may run past what a reader keeps: write only that much,
+  // so that the file reads back as it was written.
+  if (node.has_comment()) put_field(out, cut_on_character(node.comment(), kMaxCommentLength));
   if (!text.empty()) put_field(out, text);
 }
 
